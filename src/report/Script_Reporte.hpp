@@ -1,0 +1,45 @@
+#pragma once
+// Report scripts (".RepK"): the text form of a report. Windows-1252 text, CR LF lines, section
+// keywords in square brackets and item lines "[KEY]VALUE;" whose last character is a terminator
+// that is always dropped. Reading fills the report with pages; writing keeps each page's paper,
+// header and footer types and the report's font and picture lists.
+#include "report/UReporte.hpp"
+
+#include <filesystem>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace orvalis {
+
+// What the reader keeps from one script to the next during a run: the font and picture lists and
+// the current page, header and footer types (page type 1, header and footer 0 at start).
+struct Estado_Script {
+    std::vector<std::string> Fontes;  // Windows-1252 names, numbered by order from 1
+    std::vector<std::string> Imagens; // picture paths, numbered by order from 1
+    int Tipo_Pagina = 1;
+    int Tipo_Cabecalho = 0;
+    int Tipo_Rodape = 0;
+};
+Estado_Script& Estado_Script_Global();
+
+struct Resultado_Script {
+    bool Completo = true; // false when a conversion or list-index error ended the reading
+    int Linha = 0;        // 1-based line of the error
+    std::string Mensagem; // Portuguese, UTF-8; empty when complete
+};
+
+// Reads a script into the report (the pages of the file replace the report's at "[REPORT]"; pages
+// appended before an error stay). A file that cannot be opened changes nothing and says so.
+Resultado_Script Ler_Script(const std::filesystem::path& ficheiro, TReporte& reporte = Reporte(),
+                            Estado_Script& estado = Estado_Script_Global());
+Resultado_Script Ler_Script(std::istream& entrada, TReporte& reporte = Reporte(),
+                            Estado_Script& estado = Estado_Script_Global());
+
+// Writes the report as a script, through a temporary file renamed into place (an existing file is
+// either replaced whole or left as it was). False with a Portuguese message on failure.
+bool Gravar_Script(const std::filesystem::path& ficheiro, const TReporte& reporte = Reporte(),
+                   const Estado_Script& estado = Estado_Script_Global(), std::string* erro = nullptr);
+void Gravar_Script(std::ostream& saida, const TReporte& reporte, const Estado_Script& estado);
+
+} // namespace orvalis
