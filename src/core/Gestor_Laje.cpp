@@ -1,0 +1,117 @@
+#include "core/Gestor_Laje.hpp"
+
+#include "analysis/Codigos_Configuracao.hpp"
+#include "core/Dados_Geometricos.hpp"
+#include "core/UN_Funcoes.hpp"
+
+#include <cstring>
+
+namespace orvalis {
+
+bool Receber_Copia(Registo_Laje& laje, const Registo_Laje& copia, Devolucao_Registo modo,
+                   Estado_Edicao_Laje& estado) {
+    if (modo == Devolucao_Registo::Se_Aceite && copia.Aceite == 0) return false;
+    // Whole-record copy: every byte the editing window left alone comes back as it was.
+    std::memcpy(&laje, &copia, sizeof laje);
+    laje.Aceite = 0;
+    estado.Marcar_Alteracao();
+    return true;
+}
+
+void Escolher_Painel(Registo_Laje& laje, std::int32_t codigo, std::string_view titulo_win1252) {
+    laje.Codigo_Configuracao = codigo;
+    laje.Codigo_Configuracao_Copia = codigo;
+    laje.Codigo_Configuracao_Texto = Codigo_Texto(codigo);
+    laje.Configuracao_Nome = titulo_win1252;
+}
+
+Posicao_Lista Posicao_Do_Codigo(std::int32_t codigo) {
+    const int linha = codigo / 100;
+    const int coluna = codigo % 100;
+    if (codigo < 0 || linha < 1 || linha > Linhas_Paineis || coluna < 1 || coluna > Colunas_Codigo) return {};
+    return {linha, coluna};
+}
+
+std::string Nome_Fabricante_Curto(std::string_view p_fabricante) {
+    std::string nome = Sem_Espacos(p_fabricante);
+    if (nome.size() > 20) nome.resize(20);
+    return nome;
+}
+
+Pedido_Dialogo Pergunta_Guardar_Ao_Fechar() {
+    Pedido_Dialogo p;
+    p.Titulo = " ATENÇÃO !";
+    p.Mensagem = "  Guardar os dados ? ";
+    p.Botoes = T_Botoes::BSIM_NAO;
+    p.Tipo = T_Tipo::TConfirmacao;
+    p.Cor_Fundo = 171u | (171u << 8) | (171u << 16);
+    return p;
+}
+
+int Passo_Enrolar(int altura) {
+    if (altura < 150) return 0;
+    if (altura < 300) return 30;
+    if (altura < 400) return 25;
+    if (altura < 450) return 15;
+    if (altura <= 500) return 30;
+    return 10;
+}
+
+int Passo_Desenrolar(int altura) {
+    if (altura > 525) return 0;
+    if (altura < 400) return 40;
+    if (altura < 456) return 30;
+    if (altura <= 500) return 10;
+    return 5;
+}
+
+Pagina_Geometria Textos_Geometria(const Registo_Laje& laje) {
+    const std::string metros = " Metros";
+    Pagina_Geometria p;
+    p.Vao_Calculo = laje.Medidas[Medida_Vao_Calculo].Texto.Utf8() + metros;
+    p.Comprimento_Total = laje.Medidas[Medida_Comprimento_Total].Texto.Utf8() + metros;
+    p.L1 = laje.Medidas[Medida_L1].Texto.Utf8() + metros;
+    p.L2 = laje.Medidas[Medida_L2].Texto.Utf8() + metros;
+    p.Entrega_A = laje.Entrega_A_Texto.Utf8() + metros;
+    p.Entrega_B = laje.Entrega_B_Texto.Utf8() + metros;
+    p.Apoio_A = laje.Apoio_A_Texto.Utf8();
+    p.Apoio_B = laje.Apoio_B_Texto.Utf8();
+    p.Tramos = Tramos_Da_Laje(laje);
+    return p;
+}
+
+Cargas_Pagina Textos_Cargas(const Registo_Laje& laje, int tramo) {
+    Cargas_Pagina p;
+    Com_Cargas_Tramo(laje, tramo, [&](const auto& c) {
+        p.PP = c.PP_Texto.Utf8();
+        p.Pr = Sem_Espacos(c.Pr_Texto.Utf8()) + " kN/m2";
+        p.Pd = Sem_Espacos(c.Pd_Texto.Utf8()) + " kN/m2";
+        p.Pt = Sem_Espacos(c.Pt_Texto.Utf8()) + " kN/m";
+    });
+    Com_Sobrecarga_Tramo(laje, tramo, [&](const auto& s) {
+        p.Categoria = s.Categoria.Utf8();
+        p.Q = s.Q_Texto.Utf8();
+        p.Psi1 = s.Psi1_Texto.Utf8();
+    });
+    p.X = (tramo == 2 ? laje.Transversal_X2_Texto : laje.Transversal_X1_Texto).Utf8() + " m";
+    return p;
+}
+
+Pagina_Dimensionamento Textos_Dimensionamento(const Registo_Laje& laje,
+                                              const std::filesystem::path& caminho_impressao) {
+    Pagina_Dimensionamento p;
+    // "0" (a new record) and "nil" (a clone made for another manufacturer) name no picture; a name
+    // with a folder in it is not a picture of the printing folder either.
+    const std::string imagem = Sem_Espacos(laje.Solucao_Imagem.Utf8());
+    if (!imagem.empty() && imagem != "0" && imagem != "nil" && imagem.find('/') == std::string::npos &&
+        imagem.find('\\') == std::string::npos && imagem != "." && imagem != "..")
+        p.Imagem = caminho_impressao / std::filesystem::path(imagem);
+    p.Nome = laje.Solucao_Nome.Utf8();
+    p.Espessura_Min = laje.Espessura_Min_Texto.Utf8() + " mm";
+    p.Espessura_Max = laje.Espessura_Max_Texto.Utf8() + " mm";
+    p.Aco = " Aço Esp. " + laje.Solucao_VIGOTAN.Utf8();
+    p.Numero = laje.Solucao_NUMEROV.Utf8();
+    return p;
+}
+
+} // namespace orvalis

@@ -1,0 +1,75 @@
+#include "ui/Painel_Resultados.hpp"
+
+#include <QPainter>
+
+namespace orvalis {
+
+Painel_Resultados::Painel_Resultados(QWidget* pai) : QWidget(pai) {
+    setObjectName(QStringLiteral("Painel_Resultados"));
+}
+
+void Painel_Resultados::Definir(const std::array<Painel_Resumo, 3>& paineis, const QString& tipo) {
+    paineis_ = paineis;
+    tipo_ = tipo;
+    update();
+}
+
+void Painel_Resultados::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillRect(rect(), palette().window());
+
+    QFont cabecalho(QStringLiteral("Verdana"));
+    cabecalho.setPixelSize(13);
+    cabecalho.setBold(true);
+    p.setFont(cabecalho);
+    p.setPen(QColor(31, 78, 121));
+    const QString tipo = tipo_.trimmed().isEmpty()
+                             ? QStringLiteral("Ainda não foi escolhido um tipo de laje (ver Cálculo).")
+                             : QStringLiteral("Tipo de laje :  ") + tipo_.trimmed();
+    p.drawText(QRect(12, 8, width() - 24, 22), Qt::AlignLeft | Qt::AlignVCenter, tipo);
+
+    QFont titulo(QStringLiteral("Verdana"));
+    titulo.setPixelSize(12);
+    titulo.setBold(true);
+    QFont linhas(QStringLiteral("DejaVu Sans Mono"));
+    linhas.setStyleHint(QFont::Monospace);
+    linhas.setPixelSize(12);
+
+    const int largura = std::min(width() - 24, 620);
+    for (std::size_t i = 0; i < paineis_.size(); ++i) {
+        const Painel_Resumo& painel = paineis_[i];
+        const int y = 40 + static_cast<int>(i) * Distancia_Paineis_Resultados;
+        const QRect moldura(12, y, largura, Distancia_Paineis_Resultados - 12);
+
+        p.setPen(QPen(QColor(90, 90, 90), 1));
+        p.setBrush(QColor(252, 252, 248));
+        p.drawRect(moldura);
+
+        const QRect banda(moldura.left() + 1, moldura.top() + 1, moldura.width() - 1, 24);
+        p.fillRect(banda, painel.Passa ? QColor(0, 128, 0) : QColor(190, 0, 0));
+        p.setFont(titulo);
+        p.setPen(painel.Passa ? QColor(255, 255, 0) : QColor(255, 255, 255));
+        p.drawText(banda.adjusted(6, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromStdString(painel.Titulo));
+        p.drawText(banda.adjusted(6, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
+                   painel.Passa ? QStringLiteral("Verifica") : QStringLiteral("Não verifica"));
+
+        // Lines in pairs: action and resistance side by side in two columns, two rows.
+        p.setFont(linhas);
+        p.setPen(QColor(20, 20, 20));
+        const int coluna = moldura.width() / 2;
+        for (std::size_t k = 0; k < painel.Linhas.size(); ++k) {
+            const Linha_Resumo& l = painel.Linhas[k];
+            const int x = moldura.left() + 10 + static_cast<int>(k / 2) * coluna;
+            const int yl = banda.bottom() + 8 + static_cast<int>(k % 2) * 26;
+            const QRect zona(x, yl, coluna - 16, 22);
+            const QString texto = QString::fromStdString(l.Rotulo).leftJustified(11, QLatin1Char(' ')) +
+                                  QStringLiteral("= ") + QString::fromStdString(l.Valor) +
+                                  QString::fromStdString(l.Unidade);
+            p.drawText(zona, Qt::AlignLeft | Qt::AlignVCenter, texto);
+        }
+    }
+}
+
+} // namespace orvalis

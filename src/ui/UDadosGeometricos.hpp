@@ -1,0 +1,68 @@
+#pragma once
+// The geometry window ("Dimensões da Laje "): one or two spans and their lengths L1 and L2. It
+// edits a copy of the record, which the slab editor always takes back. Accepting stores the
+// lengths and the total; two spans too unequal (L1/L2 outside 0.4 .. 2.5) keep it open with a
+// warning.
+#include "core/Projecto_Record.hpp"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace orvalis {
+
+// The schematic picture of the slab's spans: a continuous strip on its supports, with the span
+// names under it.
+class Esquema_Vaos : public QWidget {
+    Q_OBJECT
+public:
+    Esquema_Vaos(int tramos, QWidget* pai = nullptr);
+    QSize sizeHint() const override { return {360, 110}; }
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    int tramos_;
+};
+
+class TForm_DadosG : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm_DadosG(const Registo_Laje& registo, QWidget* pai = nullptr);
+
+    const Registo_Laje& Registo() const { return registo_; }
+    int Tramos() const;
+    void Definir_Tramos(int tramos);
+    // The ratio warning, when shown.
+    bool Aviso_Visivel() const;
+
+    // "Ok", the save picture: accept when the lengths allow it (then fade out and close); otherwise
+    // show the warning and stay open. Returns whether it was accepted.
+    bool Aceitar();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void done(int resultado) override;
+
+private:
+    void Mostrar_Tramos();
+    void Registar();
+
+    Registo_Laje registo_;
+    QRadioButton* um_tramo_ = nullptr;
+    QRadioButton* dois_tramos_ = nullptr;
+    Esquema_Vaos* imagem_1_ = nullptr;
+    Esquema_Vaos* imagem_2_ = nullptr;
+    QLineEdit* l1_ = nullptr;
+    QLineEdit* l2_ = nullptr;
+    QLabel* rotulo_l2_ = nullptr;
+    QLabel* aviso_ = nullptr;
+    bool aceite_ = false;
+    bool a_mostrar_ = false;
+};
+
+} // namespace orvalis

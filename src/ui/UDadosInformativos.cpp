@@ -1,0 +1,186 @@
+#include "ui/UDadosInformativos.hpp"
+
+#include "ui/Desvanecer.hpp"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orvalis {
+namespace {
+
+template <std::size_t N>
+QGroupBox* Grupo_Escolhas(std::string_view titulo, const std::array<std::string_view, N>& itens,
+                          QButtonGroup*& grupo, QWidget* pai, const QString& nome) {
+    auto* caixa = new QGroupBox(QString::fromUtf8(titulo.data(), static_cast<int>(titulo.size())), pai);
+    caixa->setObjectName(nome);
+    auto* layout = new QVBoxLayout(caixa);
+    grupo = new QButtonGroup(caixa);
+    grupo->setExclusive(true);
+    for (std::size_t i = 0; i < N; ++i) {
+        auto* b =
+            new QRadioButton(QString::fromLatin1(itens[i].data(), static_cast<int>(itens[i].size())), caixa);
+        grupo->addButton(b, static_cast<int>(i));
+        layout->addWidget(b);
+    }
+    layout->addStretch();
+    return caixa;
+}
+
+QString Texto(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+TForm_Dados_Setup::TForm_Dados_Setup(const Registo_Laje& registo, QWidget* pai)
+    : QDialog(pai), registo_(registo) {
+    setWindowTitle(QStringLiteral("Dados do Projecto"));
+    setModal(true);
+
+    auto* titulo = new QLabel(QStringLiteral("  Dados do Projecto"), this);
+    titulo->setObjectName(QStringLiteral("Titulo"));
+    titulo->setMinimumHeight(36);
+    titulo->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                         "stop:0 #1f4e79, stop:1 #6d9bc3); color: white; "
+                                         "font: bold 12pt 'Verdana'; }"));
+
+    for (std::size_t i = 0; i < caixas_.size(); ++i) {
+        caixas_[i] = new QLineEdit(this);
+        caixas_[i]->setObjectName(QStringLiteral("Caixa%1").arg(i + 1));
+        caixas_[i]->setMaxLength(50);
+        caixas_[i]->setMinimumWidth(420);
+    }
+
+    auto* identificacao = new QGroupBox(this);
+    auto* grelha = new QGridLayout(identificacao);
+    const QString rotulos[3] = {QStringLiteral("Identificação do Projecto : "),
+                                QStringLiteral("Localização do Painel de Laje :"),
+                                QStringLiteral("Designação  :")};
+    for (int i = 0; i < 3; ++i) {
+        grelha->addWidget(new QLabel(rotulos[i], identificacao), i, 0);
+        grelha->addWidget(caixas_[static_cast<std::size_t>(i)], i, 1);
+    }
+
+    auto* observacoes = new QGroupBox(QStringLiteral("Observações"), this);
+    auto* obs_layout = new QVBoxLayout(observacoes);
+    for (std::size_t i = 3; i < 6; ++i)
+        obs_layout->addWidget(caixas_[i]);
+
+    auto* materiais = new QGroupBox(QStringLiteral("Materiais Utilizados"), this);
+    auto* mat_layout = new QHBoxLayout(materiais);
+    mat_layout->addWidget(
+        Grupo_Escolhas(Titulo_Grupo_Betao, Itens_Betao, betao_, materiais, QStringLiteral("Betao")));
+    mat_layout->addWidget(
+        Grupo_Escolhas(Titulo_Grupo_Aco, Itens_Aco, aco_, materiais, QStringLiteral("Aco")));
+    mat_layout->addWidget(
+        Grupo_Escolhas(Titulo_Grupo_Malha, Itens_Malha, malha_, materiais, QStringLiteral("Malha")));
+
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("Ok"));
+    auto* sair = new QPushButton(QStringLiteral("Sair"), this);
+    sair->setObjectName(QStringLiteral("Sair"));
+    for (QPushButton* b : {ok, sair}) {
+        // Enter moves between the boxes; it never presses a button.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setMinimumWidth(100);
+        connect(b, &QPushButton::clicked, this, &TForm_Dados_Setup::Sair);
+    }
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(ok);
+    botoes->addWidget(sair);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titulo);
+    layout->addWidget(identificacao);
+    layout->addWidget(observacoes);
+    layout->addWidget(materiais);
+    layout->addLayout(botoes);
+
+    // Enter in the first box moves to the second, in the second to the third; the same for the
+    // observations.
+    for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{4}}) {
+        QLineEdit* seguinte = caixas_[i + 1];
+        connect(caixas_[i], &QLineEdit::returnPressed, seguinte, [seguinte] {
+            seguinte->setFocus();
+            seguinte->selectAll();
+        });
+    }
+
+    Mostrar_Registo();
+    for (QLineEdit* c : caixas_)
+        connect(c, &QLineEdit::textEdited, this, [this] { alterado_ = true; });
+    for (QButtonGroup* g : {betao_, aco_, malha_})
+        connect(g, &QButtonGroup::idClicked, this, [this] { alterado_ = true; });
+}
+
+void TForm_Dados_Setup::Mostrar_Registo() {
+    const Dados_Informativos d = Ler_Dados_Informativos(registo_);
+    const std::string* textos[6] = {&d.Identificacao, &d.Localizacao, &d.Designacao,
+                                    &d.Observacao1,   &d.Observacao2, &d.Observacao3};
+    for (std::size_t i = 0; i < caixas_.size(); ++i)
+        caixas_[i]->setText(Texto(*textos[i]));
+    betao_->button(d.Classe_Betao)->setChecked(true);
+    aco_->button(d.Classe_Aco)->setChecked(true);
+    malha_->button(d.Classe_Malha)->setChecked(true);
+    alterado_ = false;
+}
+
+void TForm_Dados_Setup::Guardar_Se_Alterado() {
+    if (!alterado_) return;
+    Dados_Informativos d;
+    d.Identificacao = caixas_[0]->text().toStdString();
+    d.Localizacao = caixas_[1]->text().toStdString();
+    d.Designacao = caixas_[2]->text().toStdString();
+    d.Observacao1 = caixas_[3]->text().toStdString();
+    d.Observacao2 = caixas_[4]->text().toStdString();
+    d.Observacao3 = caixas_[5]->text().toStdString();
+    d.Classe_Betao = betao_->checkedId();
+    d.Classe_Aco = aco_->checkedId();
+    d.Classe_Malha = malha_->checkedId();
+    Guardar_Dados_Informativos(registo_, d);
+    alterado_ = false;
+}
+
+void TForm_Dados_Setup::Sair() {
+    Guardar_Se_Alterado();
+    Desaparecer_E_Fechar(this);
+}
+
+void TForm_Dados_Setup::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!a_mostrar_) {
+        a_mostrar_ = true;
+        caixas_[0]->setFocus();
+        Aparecer(this);
+    }
+}
+
+void TForm_Dados_Setup::closeEvent(QCloseEvent* evento) {
+    Guardar_Se_Alterado();
+    if (A_Desaparecer(this)) {
+        QDialog::closeEvent(evento);
+        return;
+    }
+    evento->ignore();
+    QTimer::singleShot(0, this, [this] { Desaparecer_E_Fechar(this); });
+}
+
+void TForm_Dados_Setup::done(int resultado) {
+    // Every way out (Escape included) keeps what the user changed.
+    Guardar_Se_Alterado();
+    QDialog::done(registo_.Aceite != 0 ? QDialog::Accepted : resultado);
+}
+
+} // namespace orvalis
