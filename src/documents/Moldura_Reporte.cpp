@@ -123,10 +123,10 @@ void Desenhar_Moldura(TZCanvas& c, const Registo_Laje& registo, const Opcoes_Mol
     Desenhar_Moldura_Pe(c, registo, o);
 }
 
-void Seccao(TZCanvas& c, int x, int y, int x2, std::string_view titulo, TCor cor) {
+void Seccao(TZCanvas& c, int x, int y, int x2, std::string_view titulo, TCor cor, int tamanho) {
     c.Transparente = true;
     c.Cor_Fonte = 0;
-    c.Tamanho_Fonte = 10;
+    c.Tamanho_Fonte = tamanho;
     c.Estilo_Fonte = Fonte_Negrito;
     c.EscreverEm(x, y, titulo);
     c.Largura_Caneta = 1;

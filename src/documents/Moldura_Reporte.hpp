@@ -56,10 +56,10 @@ void Linha_Programa(TZCanvas& c, int x, int x_aviso, int y);
 // The notice line printed beside the program name at the foot of every report (Windows-1252).
 std::string Texto_Aviso();
 
-// Section heading: the title in bold 10 at (x, y), a band in the section colour under it from x - 1
-// to x2, a thick black tick at its left end and a thin rule along its bottom edge. The pen is left
-// at width 1 and the font style regular.
-void Seccao(TZCanvas& c, int x, int y, int x2, std::string_view titulo, TCor cor);
+// Section heading: the title in bold 10 (or the size given) at (x, y), a band in the section colour
+// under it from x - 1 to x2, a thick black tick at its left end and a thin rule along its bottom
+// edge. The pen is left at width 1 and the font style regular.
+void Seccao(TZCanvas& c, int x, int y, int x2, std::string_view titulo, TCor cor, int tamanho = 10);
 
 // Shadowed box: a grey rectangle 2 mm right of and below a white one of the same size. The brush is
 // left white.

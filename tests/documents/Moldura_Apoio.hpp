@@ -1,6 +1,7 @@
 #pragma once
 // Reading the recorded commands of a report page in the document tests: the texts with their
 // positions and drawing state, found by their (UTF-8) content.
+#include "catalogue/TPavimento.hpp"
 #include "core/Codificacao.hpp"
 #include "report/UComandos.hpp"
 
@@ -53,6 +54,27 @@ inline std::vector<const orvalis::TComandos*> Imagens(const std::vector<orvalis:
     for (const auto& c : v)
         if (c.Tipo == orvalis::T_Tipo_Comando::Imagem) r.push_back(&c);
     return r;
+}
+
+// A type of the generic Tarsa catalogue (100 mm slab, 0.7 mm sheet).
+inline orvalis::TPavimento Tipo_De_Teste() {
+    using orvalis::Campo_Pavimento;
+    orvalis::TPavimento t;
+    const std::pair<Campo_Pavimento, const char*> campos[] = {
+        {Campo_Pavimento::ESPCHAPA, "0.7"},    {Campo_Pavimento::MRDN, "9.20"},
+        {Campo_Pavimento::VL1RD, "9.31"},      {Campo_Pavimento::VL2RD, "2.68"},
+        {Campo_Pavimento::Rigidez_77, "795"},  {Campo_Pavimento::ACO, "A400"},
+        {Campo_Pavimento::BETAOT, "C20/25"},   {Campo_Pavimento::NOME, "Tarsa 100/0.7 C20 A4"},
+        {Campo_Pavimento::ALTURA, "100"},      {Campo_Pavimento::ALTURAAB, "40"},
+        {Campo_Pavimento::VIGOTAN, "P2"},      {Campo_Pavimento::PESOM2, "1.80"},
+        {Campo_Pavimento::MRD, "12.51"},       {Campo_Pavimento::VRD, "26.11"},
+        {Campo_Pavimento::MFCTK, "1.58"},      {Campo_Pavimento::EI, "795"},
+        {Campo_Pavimento::QBETAO, "171.3"},    {Campo_Pavimento::DEVIGOTAS, "205"},
+        {Campo_Pavimento::BMP, "S100.KORMOP"}, {Campo_Pavimento::NUMEROV, "1..1"},
+    };
+    for (const auto& [campo, texto] : campos)
+        t.Escrever(campo, texto);
+    return t;
 }
 
 } // namespace orvalis_testes

@@ -1,0 +1,148 @@
+#include "Apoio_Testes.hpp"
+#include "core/Dados_Geometricos.hpp"
+#include "documents/Moldura_Apoio.hpp"
+#include "documents/Moldura_Reporte.hpp"
+#include "documents/Relatorio_Detalhado.hpp"
+#include "report/UReporte.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace orvalis;
+using namespace orvalis_testes;
+
+namespace {
+
+TPavimento Tipo_P3() {
+    TPavimento t = Tipo_De_Teste();
+    t.Escrever(Campo_Pavimento::VIGOTAN, "P3");
+    t.Escrever(Campo_Pavimento::NUMEROV, "2..2");
+    t.Escrever(Campo_Pavimento::DEVIGOTAS, "400");
+    return t;
+}
+
+std::vector<TComandos> Pagina(const Registo_Laje& r, const TPavimento& t, const Valores_Detalhado& v) {
+    TZCanvas c;
+    Desenhar_Detalhado(c, r, t, v);
+    return c.Comandos();
+}
+
+} // namespace
+
+TEST(Relatorio_Detalhado, DistributionReinforcementFromTheTypeAndTheDesignMoment) {
+    struct Caso {
+        const char *vigotan, *numerov, *espacamento;
+        int classe;
+        double Medx, MRd, L;
+        int At;
+        std::optional<int> Ac;
+        int n;
+        const char* barras;
+    };
+    const Caso casos[] = {
+        {"P3", "2..2", "400", 1, 5.0, 12.0, 5.0, 282, 141, 2, "10"},   // Medx / MRd <= 0.501: half
+        {"P3", "2..2", "400", 1, 10.0, 12.0, 4.0, 282, 235, 1, "10"},  // round(10 x 282 / 12)
+        {" P3 ", "2..2 ", "400", 1, 0.0, 0.0, 6.0, 282, {}, 2, "10"},  // blanks read; MRd 0: no Ac
+        {"P2", "1..1", "205", 0, 1.0, 12.0, 1.999, 339, 170, 0, "12"}, // 40.8 x 1.705 / 205
+        {"P4", "3..3", "205", 2, 1.0, 12.0, 2.2, 839, 420, 1, "12"},
+        {"P2", "1..1", "205", 1, 1.0, 12.0, 3.0, 199, 100, 1, "8"},
+        {"P9", "1..1", "0", 1, 1.0, 12.0, 3.0, 0, 0, 1, "8"}, // unknown joist, no spacing
+    };
+    for (const auto& k : casos) {
+        TPavimento t = Tipo_De_Teste();
+        t.Escrever(Campo_Pavimento::VIGOTAN, k.vigotan);
+        t.Escrever(Campo_Pavimento::NUMEROV, k.numerov);
+        t.Escrever(Campo_Pavimento::DEVIGOTAS, k.espacamento);
+        const Armadura_Distribuicao a = Calcular_Armadura(t, k.classe, k.Medx, k.MRd, k.L);
+        EXPECT_EQ(a.At, k.At) << k.vigotan << " " << k.numerov;
+        EXPECT_EQ(a.Ac, k.Ac) << k.vigotan << " " << k.numerov;
+        EXPECT_EQ(a.n, k.n) << k.L;
+        EXPECT_EQ(Win1252_Para_Utf8(a.Texto), std::string("Largura 15 cm com  4 Ø ") + k.barras + " mm");
+    }
+}
+
+TEST(Relatorio_Detalhado, RibRowsOnlyWithMoreThanOneProp) {
+    Registo_Laje r = Laje_De_Teste();
+    r.Medidas[Medida_Comprimento_Total].Valor = 5.0;
+    r.Medidas[Medida_Vao_Calculo].Valor = 4.8;
+    const TPavimento t = Tipo_P3();
+    Valores_Detalhado v;
+    v.L = 5.0;
+    v.Vao_Calculo = 4.8;
+    v.Medx = 5.0;
+    v.Armadura = Calcular_Armadura(t, 1, v.Medx, 12.0, v.L);
+    auto p = Pagina(r, t, v);
+    EXPECT_EQ(Texto_Em(p, 115, 236), ": 282 ( mm2 / m )");
+    EXPECT_EQ(Texto_Em(p, 115, 241), ": 141 ( mm2 / m )");
+    EXPECT_EQ(Texto_Em(p, 119, 225), ": 4.80 Metros");
+    EXPECT_EQ(Texto_Em(p, 119, 230), ": 5.00 Metros");
+    EXPECT_EQ(Texto_Em(p, 115, 246), ": 2");
+    EXPECT_EQ(Texto_Em(p, 115, 251), ": Largura 15 cm com  4 Ø 10 mm");
+    EXPECT_EQ(Texto_Em(p, 170, 200), ":    12.50"); // L/400 of the 5.00 m span
+
+    v.L = 4.0;
+    v.Armadura = Calcular_Armadura(t, 1, v.Medx, 0.0, v.L); // MRd 0
+    p = Pagina(r, t, v);
+    EXPECT_EQ(Texto_Em(p, 115, 246), "");
+    EXPECT_EQ(Texto_Em(p, 115, 251), "");
+    EXPECT_EQ(Texto_Em(p, 115, 241), ": — ( mm2 / m )");
+}
+
+TEST(Relatorio_Detalhado, DesignRoutineValuesAndTheTypeDataAtTheirPlaces) {
+    Registo_Laje r = Laje_De_Teste(4.0, 0);
+    r.Medidas[Medida_Comprimento_Total].Valor = 4.0;
+    r.Medidas[Medida_Vao_Calculo].Valor = 4.0;
+    r.Cargas_Tramo1.Pr = 1.5;
+    r.Sobrecarga_Tramo1.Q = 3.0;
+    r.Sobrecarga_Tramo1.Psi1 = 0.3;
+    r.Aco_Texto = " A 400";
+    const TPavimento t = Tipo_De_Teste();
+    r.Solucao_Textos = t.Bloco();
+    ASSERT_TRUE(Tem_Tipo_Escolhido(r));
+
+    const Valores_Detalhado v = Calcular_Detalhado(r, t);
+    EXPECT_GT(v.Medx, 0);
+    EXPECT_GT(v.Vedx, 0);
+    EXPECT_GT(v.Mser, 0);
+    EXPECT_LT(v.Mser, v.Medx); // service loads are the smaller
+    EXPECT_GT(v.Dy, 0);        // printed downwards positive
+
+    const auto p = Pagina(r, t, v);
+    EXPECT_EQ(Texto_Em(p, 58, 16), "Dimensionamento ( Detalhado ) ");
+    EXPECT_EQ(Texto_Em(p, 22, 170), "MRd");
+    EXPECT_EQ(Texto_Em(p, 47, 170), ": 12.51");
+    EXPECT_EQ(Texto_Em(p, 61, 185), "( kN.m2/m )");
+    EXPECT_EQ(Texto_Em(p, 22, 220), "Peso Próprio");
+    EXPECT_EQ(Texto_Em(p, 90, 170), "Vedx(max)");
+    EXPECT_EQ(Texto_Em(p, 110, 170), ": " + Texto_Fixo2(v.Vedx));
+    EXPECT_EQ(Texto_Em(p, 110, 180), ":    26.11");
+    EXPECT_EQ(Texto_Em(p, 170, 194), ": " + Texto_Fixo2(v.Dy));
+    EXPECT_EQ(Texto_Em(p, 170, 225), ": A400");
+    EXPECT_EQ(Texto_Em(p, 55, 91), "Tarsa 100/0.7 C20 A4");
+
+    const auto imagens = Imagens(p);
+    ASSERT_FALSE(imagens.empty());
+    const auto tipo = std::find_if(imagens.begin(), imagens.end(), [](const TComandos* c) {
+        return c->Settings.Imagem.Ver().ends_with("S100.KORMOP");
+    });
+    ASSERT_NE(tipo, imagens.end());
+    EXPECT_TRUE((*tipo)->Settings.Empacotada);
+    EXPECT_EQ((*tipo)->Settings.X1, 54);
+    EXPECT_EQ((*tipo)->Settings.Y2, 84);
+}
+
+TEST(Relatorio_Detalhado, ARecordWithoutAChosenTypeIsRecognised) {
+    EXPECT_FALSE(Tem_Tipo_Escolhido(Laje_De_Teste()));
+}
+
+TEST(Relatorio_Detalhado, PrintingWorksOnItsOwnCopyAndEmptiesTheReport) {
+    struct Apresentacao : Apresentacao_Reporte {
+        int paginas = -1;
+        void Mostrar_Reporte() override { paginas = Reporte().NumeroPaginas(); }
+    } a;
+    Reporte().Limpar();
+    auto pedido =
+        std::make_unique<Pedido_Detalhado>(Pedido_Detalhado{Tipo_De_Teste(), Laje_De_Teste(4, 0), true});
+    Imprimir_Detalhado(*pedido, a);
+    EXPECT_EQ(a.paginas, 1);
+    EXPECT_EQ(Reporte().NumeroPaginas(), 0);
+}
