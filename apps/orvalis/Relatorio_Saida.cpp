@@ -1,0 +1,126 @@
+// The output side shared by every "orvalis relatorio ..." subcommand.
+#include "Relatorio_Saida.hpp"
+
+#include "report/UComandos.hpp"
+#include "report/UReporte.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#if ORVALIS_COM_RENDER
+#include "report/Calculos_Impressao.hpp"
+#include "report/render/Medidor_Texto_Qt.hpp"
+#include "report/render/UExportar.hpp"
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+#endif
+
+namespace orvalis::cli {
+
+namespace {
+
+std::vector<Documento_Registado>& Registo_Documentos() {
+    static std::vector<Documento_Registado> documentos;
+    return documentos;
+}
+
+std::string Extensao_Minuscula(const std::filesystem::path& p) {
+    std::string e = p.extension().string();
+    std::transform(e.begin(), e.end(), e.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return e;
+}
+
+} // namespace
+
+bool Registar_Documento(std::string nome, std::string descricao, Preparar_Comando preparar) {
+    Registo_Documentos().push_back({std::move(nome), std::move(descricao), std::move(preparar)});
+    return true;
+}
+
+const std::vector<Documento_Registado>& Documentos_Registados() {
+    return Registo_Documentos();
+}
+
+void Acrescentar_Opcoes_Saida(CLI::App& sub, Opcoes_Saida& o, bool saida_obrigatoria) {
+    auto* saida =
+        sub.add_option("-o,--saida", o.Saida,
+                       "Ficheiro a gravar: .pdf (todas as páginas), .png, .bmp ou .jpeg (uma página)");
+    if (saida_obrigatoria) saida->required();
+    sub.add_option("--pagina", o.Pagina, "Página a gravar numa imagem (de 1 em diante)")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    sub.add_option("--dpi", o.Dpi, "Resolução de uma imagem: 75, 150, 300 ou 600 (600 grava a 300)")
+        ->check(CLI::IsMember({75, 150, 300, 600}))
+        ->capture_default_str();
+    sub.add_flag("--pb", o.Preto_Branco, "Desenha a preto e branco");
+}
+
+#if ORVALIS_COM_RENDER
+
+void Preparar_Render() {
+    static std::unique_ptr<QGuiApplication> aplicacao;
+    if (QGuiApplication::instance() == nullptr) {
+        // Without a display the pages are drawn off screen; a platform chosen by the user stays.
+        const char* plataforma = std::getenv("QT_QPA_PLATFORM");
+        if (plataforma == nullptr || *plataforma == '\0') ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char nome[] = "orvalis";
+        static char* argv[] = {nome, nullptr};
+        aplicacao = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    Iniciar_Render();
+}
+
+void Gravar_Reporte(const Opcoes_Saida& o) {
+    Preparar_Render();
+    const TReporte& reporte = Reporte();
+    if (reporte.NumeroPaginas() == 0) throw Erro_Utilizador("O reporte não tem páginas: nada foi gravado.");
+    const std::filesystem::path destino(o.Saida);
+    const std::string extensao = Extensao_Minuscula(destino);
+
+    const bool preto_branco_antes = Preto_Branco;
+    Preto_Branco = o.Preto_Branco;
+    struct Repor {
+        bool valor;
+        ~Repor() { Preto_Branco = valor; }
+    } repor{preto_branco_antes};
+
+    std::string erro;
+    if (extensao == ".pdf") {
+        if (!Exportar_PDF(reporte, destino, &erro)) throw Erro_Utilizador(erro);
+        return;
+    }
+    Formato_Imagem formato;
+    if (extensao == ".png")
+        formato = Formato_Imagem::Png;
+    else if (extensao == ".bmp")
+        formato = Formato_Imagem::Bitmap;
+    else if (extensao == ".jpeg" || extensao == ".jpg")
+        formato = Formato_Imagem::Jpeg;
+    else
+        throw Erro_Utilizador("Extensão desconhecida em \"" + o.Saida + "\": use .pdf, .png, .bmp ou .jpeg.");
+    if (o.Pagina < 1 || o.Pagina > reporte.NumeroPaginas())
+        throw Erro_Utilizador("A página " + std::to_string(o.Pagina) + " não existe: o reporte tem " +
+                              std::to_string(reporte.NumeroPaginas()) + " página(s).");
+    const int dpi = Dpi_Exportacao(o.Dpi);
+    if (dpi == 0) throw Erro_Utilizador("Resolução inválida: use 75, 150, 300 ou 600.");
+    const QImage imagem = Desenhar_Pagina_Imagem(reporte, o.Pagina, dpi, 24);
+    if (imagem.isNull()) throw Erro_Utilizador("Não há memória para a imagem da página.");
+    if (!Gravar_Imagem(imagem, destino, formato, dpi, &erro)) throw Erro_Utilizador(erro);
+}
+
+#else
+
+void Preparar_Render() {}
+
+void Gravar_Reporte(const Opcoes_Saida&) {
+    throw Erro_Utilizador("Este programa foi construído sem o desenho de reportes (Qt).");
+}
+
+#endif
+
+} // namespace orvalis::cli

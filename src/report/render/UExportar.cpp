@@ -1,0 +1,202 @@
+#include "report/render/UExportar.hpp"
+
+#include "report/render/Superficie_QPainter.hpp"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+namespace orvalis {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Caminho_Qt(const fs::path& p) {
+    const std::string s = p.string();
+    return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+void Dizer(std::string* erro, std::string texto) {
+    if (erro != nullptr) *erro = std::move(texto);
+}
+
+QImage::Format Formato_Profundidade(int bits) {
+    switch (bits) {
+    case 16:
+        return QImage::Format_RGB16;
+    case 32:
+        return QImage::Format_RGB32;
+    default:
+        return QImage::Format_RGB888;
+    }
+}
+
+// Pixels per metre of a resolution in dots per inch, as a bitmap header states it.
+int Pixeis_Por_Metro(int dpi) {
+    return static_cast<int>(std::lround(dpi / 25.4 * 1000.0));
+}
+
+void Escrever_Int32(QByteArray& dados, int posicao, std::int32_t valor) {
+    const auto v = static_cast<std::uint32_t>(valor);
+    for (int i = 0; i < 4; ++i)
+        dados[posicao + i] = static_cast<char>((v >> (8 * i)) & 0xFFu);
+}
+
+} // namespace
+
+QImage Desenhar_Pagina_Imagem(const TReporte& reporte, int n, int dpi, int bits) {
+    const TPagina* pagina = reporte.Pagina(n);
+    if (pagina == nullptr || dpi <= 0) return {};
+    const int largura = static_cast<int>(std::lround(pagina->Largura() * dpi / 25.4));
+    const int altura = static_cast<int>(std::lround(pagina->Altura() * dpi / 25.4));
+    QImage imagem(largura, altura, Formato_Profundidade(bits));
+    if (imagem.isNull()) return {};
+    imagem.fill(Qt::white);
+    {
+        QPainter pintor(&imagem);
+        Superficie_QPainter superficie(pintor, 96.0);
+        const Parametros_Desenho p{0, 0, static_cast<float>(96.0 / 25.4), static_cast<float>(dpi / 96.0)};
+        pagina->Desenhar(superficie, p);
+    }
+    const int ppm = Pixeis_Por_Metro(dpi);
+    imagem.setDotsPerMeterX(ppm);
+    imagem.setDotsPerMeterY(ppm);
+    return imagem;
+}
+
+bool Gravar_Imagem(const QImage& imagem, const fs::path& destino, Formato_Imagem formato, int dpi,
+                   std::string* erro) {
+    if (imagem.isNull()) {
+        Dizer(erro, "Não há imagem para gravar.");
+        return false;
+    }
+    QByteArray dados;
+    {
+        QBuffer memoria(&dados);
+        memoria.open(QIODevice::WriteOnly);
+        bool feito = false;
+        switch (formato) {
+        case Formato_Imagem::Bitmap:
+            feito = imagem.save(&memoria, "BMP");
+            break;
+        case Formato_Imagem::Jpeg:
+            feito = imagem.save(&memoria, "JPEG", 100);
+            break;
+        case Formato_Imagem::Png:
+            feito = imagem.save(&memoria, "PNG");
+            break;
+        }
+        if (!feito) {
+            Dizer(erro, "Não foi possível codificar a imagem.");
+            return false;
+        }
+    }
+    if (formato == Formato_Imagem::Bitmap) {
+        // The resolution fields of the bitmap header (bytes 38 to 45: horizontal and vertical
+        // pixels per metre, little-endian) state the export resolution.
+        if (dados.size() < 54) {
+            Dizer(erro, "Não foi possível codificar a imagem.");
+            return false;
+        }
+        Escrever_Int32(dados, 38, Pixeis_Por_Metro(dpi));
+        Escrever_Int32(dados, 42, Pixeis_Por_Metro(dpi));
+    }
+    QSaveFile ficheiro(Caminho_Qt(destino));
+    if (!ficheiro.open(QIODevice::WriteOnly) || ficheiro.write(dados) != dados.size() || !ficheiro.commit()) {
+        Dizer(erro, "Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
+        return false;
+    }
+    return true;
+}
+
+fs::path Nome_Exportacao(const fs::path& escolhido, Formato_Imagem formato) {
+    const std::string nome = escolhido.filename().string();
+    std::string base = nome.substr(0, nome.find('.'));
+    if (base.empty()) base = "Pagina";
+    const char* extensao = formato == Formato_Imagem::Jpeg  ? ".JPEG"
+                           : formato == Formato_Imagem::Png ? ".PNG"
+                                                            : ".BMP";
+    return escolhido.parent_path() / (base + extensao);
+}
+
+bool Exportar_Pagina(const TReporte& reporte, int n, const fs::path& escolhido, Formato_Imagem formato,
+                     int dpi, int bits, std::string* erro, fs::path* gravado) {
+    if (reporte.Pagina(n) == nullptr) {
+        Dizer(erro, "O reporte não tem a página " + std::to_string(n) + ".");
+        return false;
+    }
+    const QImage imagem = Desenhar_Pagina_Imagem(reporte, n, dpi, bits);
+    if (imagem.isNull()) {
+        Dizer(erro, "Não há memória para a imagem da página.");
+        return false;
+    }
+    const fs::path destino = Nome_Exportacao(escolhido, formato);
+    if (!Gravar_Imagem(imagem, destino, formato, dpi, erro)) return false;
+    // The file the user chose is replaced by the export; when the export carries another name
+    // the chosen file goes, as it would have been overwritten.
+    std::error_code e;
+    if (!fs::equivalent(escolhido, destino, e) && fs::is_regular_file(escolhido, e)) fs::remove(escolhido, e);
+    if (gravado != nullptr) *gravado = destino;
+    return true;
+}
+
+bool Exportar_PDF(const TReporte& reporte, const fs::path& destino, std::string* erro,
+                  const std::string& titulo) {
+    if (reporte.NumeroPaginas() == 0) {
+        Dizer(erro, "O reporte não tem páginas.");
+        return false;
+    }
+    QSaveFile ficheiro(Caminho_Qt(destino));
+    if (!ficheiro.open(QIODevice::WriteOnly)) {
+        Dizer(erro, "Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
+        return false;
+    }
+    QPdfWriter pdf(&ficheiro);
+    pdf.setResolution(Dpi_PDF);
+    pdf.setTitle(QString::fromUtf8(titulo.data(), static_cast<qsizetype>(titulo.size())));
+    pdf.setCreator(QStringLiteral("Orvalis Designer"));
+
+    // Each page on paper of its own type: the short side across, turned when wider than tall.
+    auto Folha = [&](const TPagina& pagina) {
+        const int w = pagina.Largura(), h = pagina.Altura();
+        const QPageSize tamanho(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(),
+                                QPageSize::ExactMatch);
+        pdf.setPageLayout(QPageLayout(tamanho, w > h ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    };
+
+    Folha(*reporte.Pagina(1));
+    QPainter pintor;
+    if (!pintor.begin(&pdf)) {
+        ficheiro.cancelWriting();
+        Dizer(erro, "Não foi possível criar o documento PDF.");
+        return false;
+    }
+    const Parametros_Desenho p{0, 0, static_cast<float>(Dpi_PDF / 25.4), 1.0f};
+    for (int n = 1; n <= reporte.NumeroPaginas(); ++n) {
+        const TPagina& pagina = *reporte.Pagina(n);
+        if (n > 1) {
+            Folha(pagina);
+            pdf.newPage();
+        }
+        Superficie_QPainter superficie(pintor, Dpi_PDF);
+        pagina.Desenhar(superficie, p);
+    }
+    pintor.end();
+    if (!ficheiro.commit()) {
+        Dizer(erro, "Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
+        return false;
+    }
+    return true;
+}
+
+} // namespace orvalis
