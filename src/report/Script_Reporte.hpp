@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,10 @@ Resultado_Script Ler_Script(std::istream& entrada, TReporte& reporte = Reporte()
 bool Gravar_Script(const std::filesystem::path& ficheiro, const TReporte& reporte = Reporte(),
                    const Estado_Script& estado = Estado_Script_Global(), std::string* erro = nullptr);
 void Gravar_Script(std::ostream& saida, const TReporte& reporte, const Estado_Script& estado);
+
+// The body block a script page was drawn in: the rectangle (MLEFT, MTOP)-(MRIGHT, MBOTTOM) of its
+// block. Nothing when the page did not give all four margins (its commands then stand in paper
+// coordinates, in a block at the paper's corner 0, 0, 0, 0) or has no block at all.
+std::optional<Retangulo_mm> Corpo_Script(const TPagina& pagina);
 
 } // namespace orvalis

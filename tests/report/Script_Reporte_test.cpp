@@ -1,0 +1,612 @@
+#include "Apoio_Testes.hpp"
+#include "report/Script_Reporte.hpp"
+#include "report/UCanvas.hpp"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace orvalis;
+
+namespace {
+
+// Lines joined as a script file holds them: CR LF after each.
+std::string Script(std::initializer_list<std::string_view> linhas, std::string_view fim = "\r\n") {
+    std::string s;
+    for (std::string_view l : linhas)
+        s.append(l).append(fim);
+    return s;
+}
+
+// A report and a reader state of their own, so that no test sees another's lists or types.
+struct Leitura {
+    TReporte Relatorio;
+    Estado_Script Estado;
+    Resultado_Script Resultado;
+
+    const Resultado_Script& Ler(const std::string& texto) {
+        std::istringstream entrada(texto);
+        Resultado = Ler_Script(entrada, Relatorio, Estado);
+        return Resultado;
+    }
+
+    // One page holding the given page lines, read after a configuration with two fonts and two
+    // pictures.
+    const Resultado_Script& Ler_Pagina(std::initializer_list<std::string_view> comandos) {
+        std::string texto =
+            Script({"[REPORT]", "[CONFIG]", "[FONTES]", "1//Verdana;", "2//Arial;", "[END FONTES]", "[PICS]",
+                    "1//imagens/Logo.bmp;", "2//PDA.KORMOP;", "[END PICS]", "[END CONFIG]", "[PAGE]"});
+        texto += Script(comandos);
+        texto += Script({"[END PAGE]"});
+        return Ler(texto);
+    }
+
+    const std::vector<TComandos>& Comandos(int pagina = 1) const {
+        return Relatorio.Pagina(pagina)->Blocos().front().Comandos();
+    }
+    const TSettings& Ultimo() const { return Comandos().back().Settings; }
+};
+
+// Text height of the canvas for a font size, as the reader's TX moves the cursor by it.
+int Altura_Texto(int tamanho, std::string_view texto) {
+    TZCanvas c;
+    c.Tamanho_Fonte = tamanho;
+    return c.AlturaTexto(texto);
+}
+
+} // namespace
+
+TEST(Script_Reporte, Linha_De_Item_Chave_Entre_Parenteses_E_Terminador_Sempre_Retirado) {
+    struct Caso {
+        std::string_view Linha;
+        int Tamanho;
+    };
+    const Caso casos[] = {
+        {"[FSIZE]12;", 12},    {"[FSIZE]12", 1}, // no terminator: the last digit is taken for it
+        {"[FSIZE]12x", 12},                      // whatever the last character is
+        {"[A][FSIZE]14;", 14},                   // the key lies between the last "[" and the last "]"
+        {"[FSIZE]12];", 10},                     // the key would be "FSIZE]12": no command, the size stays
+    };
+    for (const Caso& c : casos) {
+        Leitura l;
+        ASSERT_TRUE(l.Ler_Pagina({c.Linha, "[TX]a;"}).Completo) << c.Linha;
+        EXPECT_EQ(l.Ultimo().Tamanho_Fonte, c.Tamanho) << c.Linha;
+    }
+}
+
+TEST(Script_Reporte, Campos_Numericos_So_Digitos_Contam) {
+    struct Caso {
+        std::string_view Linha;
+        int X1, Y1, X2, Y2;
+    };
+    const Caso casos[] = {
+        {"[LINE]10,-5,20,30;", 10, 0, 20, 30},          // a minus sign reads as 0
+        {"[LINE]10, 5,1.5,30;", 10, 0, 0, 30},          // a blank or a point too
+        {"[LINE]1,2;", 1, 2, 0, 0},                     // missing fields are 0
+        {"[LINE],,3,4;", 0, 0, 3, 4},                   // empty fields are 0
+        {"[LINE]007,2,3,4;", 7, 2, 3, 4},               // leading zeros
+        {"[LINE]1,2,3,4,5,6,99999999999;", 1, 2, 3, 4}, // beyond the sixth field: ignored, no error
+    };
+    for (const Caso& c : casos) {
+        Leitura l;
+        ASSERT_TRUE(l.Ler_Pagina({c.Linha}).Completo) << c.Linha;
+        const TSettings& s = l.Ultimo();
+        EXPECT_EQ(s.X1, c.X1) << c.Linha;
+        EXPECT_EQ(s.Y1, c.Y1) << c.Linha;
+        EXPECT_EQ(s.X2, c.X2) << c.Linha;
+        EXPECT_EQ(s.Y2, c.Y2) << c.Linha;
+    }
+}
+
+TEST(Script_Reporte, Tipos_De_Pagina_Cabecalho_E_Rodape_Limitados) {
+    struct Caso {
+        std::string_view Linha;
+        int Pagina, Cabecalho, Rodape;
+    };
+    const Caso casos[] = {
+        {"[TP]0;", 1, 0, 0},          {"[TP]9;", 8, 0, 0},           {"[TP]5;", 5, 0, 0},
+        {"[TH]7;", 1, 3, 0},          {"[TF]7;", 1, 0, 3},           {"[TF]2;", 1, 0, 2},
+        {"[TP]256;", 8, 0, 0}, // the whole value is clamped, not its low byte (which is 0)
+        {"[TP]-1;", 1, 0, 0},         {"[TH]-3;", 1, 0, 0},          {"[TP]+4;", 4, 0, 0},
+        {"[TP]2147483647;", 8, 0, 0}, {"[TP]-2147483648;", 1, 0, 0}, {"[NP]9;", 1, 0, 0}, // NP is ignored
+    };
+    for (const Caso& c : casos) {
+        Leitura l;
+        ASSERT_TRUE(l.Ler(Script({"[CONFIG]", c.Linha, "[END CONFIG]", "[PAGE]", "[END PAGE]"})).Completo)
+            << c.Linha;
+        ASSERT_EQ(l.Relatorio.NumeroPaginas(), 1);
+        const TPagina& p = *l.Relatorio.Pagina(1);
+        EXPECT_EQ(p.Tipo(), c.Pagina) << c.Linha;
+        EXPECT_EQ(p.Cabecalho().Tipo, c.Cabecalho) << c.Linha;
+        EXPECT_EQ(p.Rodape().Tipo, c.Rodape) << c.Linha;
+        EXPECT_EQ(l.Estado.Tipo_Pagina, c.Pagina) << c.Linha;
+    }
+}
+
+// A conversion error ends the reading at its line (empty lines count); the pages before stay.
+TEST(Script_Reporte, Erro_De_Conversao_Mantem_Paginas_Anteriores_E_Indica_A_Linha) {
+    struct Caso {
+        std::string_view Linha;
+        std::string_view Citado;
+    };
+    const Caso casos[] = {
+        {"[TP]abc;", "\"abc\""},
+        {"[TP];", "\"\""},
+        {"[TH]2147483648;", "\"2147483648\""},
+        {"[TF]1 ;", "\"1 \""},
+        {"[LINE]1,99999999999;", "\"99999999999\""},
+        {"[FONT]4294967296;", "\"4294967296\""},
+        {"[TP]\xE1;", "\"\xC3\xA1\""}, // the text is quoted in UTF-8
+    };
+    for (const Caso& c : casos) {
+        const bool configuracao = c.Linha.substr(0, 2) == "[T";
+        Leitura l;
+        l.Relatorio.AdicionarPagina(TPagina(1, 0, 0)); // replaced at [REPORT]
+        const std::string texto =
+            Script({"[REPORT]", "[PAGE]", "[LINE]1,2,3,4;", "[END PAGE]", "", "[PAGE]", "[END PAGE]",
+                    configuracao ? "[CONFIG]" : "[PAGE]", c.Linha, "[END PAGE]", "[PAGE]", "[END PAGE]"});
+        const Resultado_Script& r = l.Ler(texto);
+        EXPECT_FALSE(r.Completo) << c.Linha;
+        EXPECT_EQ(r.Linha, 9) << c.Linha;
+        EXPECT_EQ(r.Mensagem, "Erro de conversão na linha 9: " + std::string(c.Citado) +
+                                  " não é um número inteiro válido.")
+            << c.Linha;
+        ASSERT_EQ(l.Relatorio.NumeroPaginas(), 2) << c.Linha;
+        EXPECT_EQ(l.Comandos(1).size(), 1u);
+    }
+}
+
+TEST(Script_Reporte, Estilo_Da_Fonte_Da_Esquerda_Para_A_Direita_Ate_Ao_Primeiro_Campo_Vazio) {
+    struct Caso {
+        std::initializer_list<std::string_view> Linhas;
+        std::uint8_t Estilo;
+    };
+    const Caso casos[] = {
+        {{"[FSTYLE]U;", "[FSTYLE]B,I;"}, Fonte_Negrito | Fonte_Italico | Fonte_Sublinhado},
+        {{"[FSTYLE]U;", "[FSTYLE]N,B;"}, Fonte_Negrito},
+        {{"[FSTYLE]B,N;"}, 0},
+        {{"[FSTYLE]B,,I;"}, Fonte_Negrito},  // stops at the empty field
+        {{"[FSTYLE]X,I,b;"}, Fonte_Italico}, // other letters (and lower case) are ignored
+        {{"[FSTYLE]N,N,N,N,B;"}, 0},         // four fields at most
+        {{"[FSTYLE]B;", "[FSTYLE];"}, Fonte_Negrito},
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::string_view> linhas(c.Linhas);
+        Leitura l;
+        std::string texto = Script({"[PAGE]"});
+        for (std::string_view s : linhas)
+            texto += Script({s});
+        texto += Script({"[TX]a;", "[END PAGE]"});
+        ASSERT_TRUE(l.Ler(texto).Completo);
+        EXPECT_EQ(l.Ultimo().Estilo_Fonte, c.Estilo) << linhas.back();
+    }
+}
+
+TEST(Script_Reporte, Texto_Sob_Texto_Comeca_No_Lado_Esquerdo_Do_Corpo) {
+    Leitura l;
+    ASSERT_TRUE(l.Ler_Pagina({"[MLEFT]20;", "[MTOP]30;", "[MRIGHT]190;", "[MBOTTOM]280;", "[FSIZE]12;",
+                              "[CURSOR]50,40;", "[TX]Primeira linha;", "[TX]Segunda;"})
+                    .Completo);
+    const auto& c = l.Comandos();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].Tipo, T_Tipo_Comando::Texto);
+    EXPECT_EQ(c[0].Settings.Texto.Ver(), "Primeira linha");
+    EXPECT_EQ(c[0].Settings.X1, 70);
+    EXPECT_EQ(c[0].Settings.Y1, 70);
+    EXPECT_EQ(c[1].Settings.Texto.Ver(), "Segunda");
+    EXPECT_EQ(c[1].Settings.X1, 20);
+    EXPECT_EQ(c[1].Settings.Y1, 70 + Altura_Texto(12, "Primeira linha"));
+    EXPECT_GT(c[1].Settings.Y1, c[0].Settings.Y1);
+}
+
+TEST(Script_Reporte, Texto_Cortado_A_128_Caracteres) {
+    Leitura l;
+    const std::string longo = "[TX]" + std::string(200, 'x') + ";";
+    ASSERT_TRUE(l.Ler_Pagina({longo}).Completo);
+    EXPECT_EQ(l.Ultimo().Texto.Ver(), std::string(128, 'x'));
+}
+
+TEST(Script_Reporte, Margens_Fazem_O_Bloco_Do_Corpo) {
+    {
+        SCOPED_TRACE("MLEFT given twice: the second value holds");
+        Leitura l;
+        ASSERT_TRUE(l.Ler_Pagina({"[MLEFT]10;", "[MTOP]20;", "[MRIGHT]200;", "[MBOTTOM]280;",
+                                  "[LINE]1,2,3,4;", "[MLEFT]25;", "[LINE]1,2,3,4;"})
+                        .Completo);
+        const auto corpo = Corpo_Script(*l.Relatorio.Pagina(1));
+        ASSERT_TRUE(corpo.has_value());
+        EXPECT_EQ(*corpo, (Retangulo_mm{25, 20, 200, 280}));
+        for (const TComandos& c : l.Comandos()) { // the whole page is moved into the one block
+            EXPECT_EQ(c.Settings.X1, 26);
+            EXPECT_EQ(c.Settings.Y1, 22);
+            EXPECT_EQ(c.Settings.X2, 28);
+            EXPECT_EQ(c.Settings.Y2, 24);
+        }
+    }
+    {
+        SCOPED_TRACE("Not all four margins: paper coordinates");
+        Leitura l;
+        ASSERT_TRUE(l.Ler_Pagina({"[MLEFT]10;", "[MTOP]20;", "[MRIGHT]200;", "[LINE]1,2,3,4;"}).Completo);
+        EXPECT_FALSE(Corpo_Script(*l.Relatorio.Pagina(1)).has_value());
+        EXPECT_EQ(l.Ultimo().X1, 1);
+        EXPECT_EQ(l.Ultimo().Y2, 4);
+    }
+}
+
+TEST(Script_Reporte, Cores_Usam_Os_Oito_Bits_Baixos) {
+    struct Caso {
+        std::string_view Linha;
+        TCor TSettings::*Campo;
+        TCor Cor;
+    };
+    const Caso casos[] = {
+        {"[PCOLOR]255,0,0;", &TSettings::Cor_Caneta, 0x0000FF}, // pure red
+        {"[PCOLOR]256,0,0;", &TSettings::Cor_Caneta, 0},        // black
+        {"[PCOLOR]511,0,0;", &TSettings::Cor_Caneta, 0x0000FF},
+        {"[PCOLOR]-1,0,0;", &TSettings::Cor_Caneta, 0},
+        {"[FCOLOR]1,2,3;", &TSettings::Cor_Fonte, 0x030201},
+        {"[BCOLOR]0,0,255;", &TSettings::Cor_Pincel, 0xFF0000},
+        {"[SCOLOR]0,128;", &TSettings::Cor_Sombra, 0x008000},
+    };
+    for (const Caso& c : casos) {
+        Leitura l;
+        ASSERT_TRUE(l.Ler_Pagina({"[PCOLOR]9,9,9;", c.Linha, "[LINE]0,0,1,1;"}).Completo);
+        EXPECT_EQ(l.Ultimo().*c.Campo, c.Cor) << c.Linha;
+    }
+}
+
+TEST(Script_Reporte, Interruptores_E_Tamanhos) {
+    Leitura l;
+    ASSERT_TRUE(l.Ler_Pagina({"[TRANSPARENTE]S;", "[SOMBRA]S;", "[PSIZE]7;", "[FSIZE]14;", "[TX]a;",
+                              "[TRANSPARENTE]s;", "[SOMBRA]N;", "[TX]b;"})
+                    .Completo);
+    const auto& c = l.Comandos();
+    EXPECT_TRUE(c[0].Settings.Transparente);
+    EXPECT_TRUE(c[0].Settings.Sombra);
+    EXPECT_EQ(c[0].Settings.Largura_Caneta, 7);
+    EXPECT_EQ(c[0].Settings.Tamanho_Fonte, 14);
+    EXPECT_FALSE(c[1].Settings.Transparente); // only "S" switches on
+    EXPECT_FALSE(c[1].Settings.Sombra);
+}
+
+// Each drawing command records its operation and leaves the cursor where the canvas says; a
+// LINETO after it shows the cursor.
+TEST(Script_Reporte, Comandos_De_Desenho_E_Cursor) {
+    struct Caso {
+        std::initializer_list<std::string_view> Linhas;
+        T_Tipo_Comando Tipo;
+        int X1, Y1, X2, Y2;
+        int P1, P2, Angulo;
+        int Cursor_X, Cursor_Y;
+    };
+    using T = T_Tipo_Comando;
+    const Caso casos[] = {
+        {{"[LINE]1,2,3,4;"}, T::Linha, 1, 2, 3, 4, 0, 0, 0, 3, 4},
+        {{"[CURSOR]5,5;", "[LINETO]9,8;"}, T::Linha, 5, 5, 9, 8, 0, 0, 0, 9, 8},
+        {{"[RECT]10,20,50,30,45;"}, T::Retangulo, 10, 20, 50, 30, 0, 0, 45, 50, 30},
+        {{"[CURSOR]5,6;", "[RECTTO]40,50,90;"}, T::Retangulo, 5, 6, 40, 50, 0, 0, 90, 40, 50},
+        {{"[RRECT]1,2,3,4,5,6;"}, T::RetanguloRedondo, 1, 2, 3, 4, 5, 6, 0, 3, 4},
+        {{"[TRIANGLE]0,0,30,20,15;"}, T::Triangulo, 0, 0, 30, 20, 0, 0, 15, 30, 20},
+        {{"[CIRCLE]50,50,10;"}, T::Elipse, 40, 40, 60, 60, 0, 0, 0, 60, 60},
+        {{"[ELLIPSE]50,40,20,10;"}, T::Elipse, 30, 30, 70, 50, 0, 0, 0, 70, 50},
+        {{"[CURSOR]10,20;", "[PIC]2,60,80;"}, T::Imagem, 10, 20, 60, 80, 0, 0, 0, 60, 80},
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::string_view> linhas(c.Linhas);
+        Leitura l;
+        std::string texto =
+            Script({"[CONFIG]", "[PICS]", "1//a.bmp;", "2//b.bmp;", "[END PICS]", "[END CONFIG]", "[PAGE]",
+                    "[MLEFT]100;", "[MTOP]200;", "[MRIGHT]300;", "[MBOTTOM]400;"});
+        for (std::string_view s : linhas)
+            texto += Script({s});
+        texto += Script({"[LINETO]0,0;", "[END PAGE]"});
+        ASSERT_TRUE(l.Ler(texto).Completo) << linhas.back();
+        const auto& cs = l.Comandos();
+        ASSERT_EQ(cs.size(), 2u) << linhas.back();
+        const TSettings& s = cs[0].Settings;
+        EXPECT_EQ(cs[0].Tipo, c.Tipo) << linhas.back();
+        EXPECT_EQ(s.X1, c.X1 + 100) << linhas.back();
+        EXPECT_EQ(s.Y1, c.Y1 + 200) << linhas.back();
+        EXPECT_EQ(s.X2, c.X2 + 100) << linhas.back();
+        EXPECT_EQ(s.Y2, c.Y2 + 200) << linhas.back();
+        EXPECT_EQ(s.P1, c.P1) << linhas.back();
+        EXPECT_EQ(s.P2, c.P2) << linhas.back();
+        EXPECT_EQ(s.Angulo, c.Angulo) << linhas.back();
+        EXPECT_EQ(cs[1].Settings.X1, c.Cursor_X + 100) << linhas.back();
+        EXPECT_EQ(cs[1].Settings.Y1, c.Cursor_Y + 200) << linhas.back();
+    }
+}
+
+TEST(Script_Reporte, Imagem_Da_Lista_E_Descodificacao) {
+    Leitura l;
+    ASSERT_TRUE(l.Ler_Pagina({"[PIC]1,10,10;", "[DECODE]S;", "[PIC]2,20,20;", "[DECODE]N;", "[PIC]2,30,30;"})
+                    .Completo);
+    const auto& c = l.Comandos();
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].Settings.Imagem.Ver(), "imagens/Logo.bmp"); // a path keeps its folders
+    EXPECT_FALSE(c[0].Settings.Empacotada);
+    EXPECT_EQ(c[1].Settings.Imagem.Ver(), "PDA.KORMOP");
+    EXPECT_TRUE(c[1].Settings.Empacotada);
+    EXPECT_FALSE(c[2].Settings.Empacotada);
+}
+
+TEST(Script_Reporte, Listas_Numeradas_Pela_Ordem) {
+    Leitura l;
+    const std::string longa_fonte(70, 'F'), longa_imagem(300, 'p');
+    const std::string texto = Script({"[REPORT]",
+                                      "[CONFIG]",
+                                      "[FONTES]",
+                                      "2//Arial;",
+                                      "1//Verdana;",
+                                      "Courier New;",
+                                      "a/b/Tahoma;",
+                                      "3//" + longa_fonte + ";",
+                                      "[END FONTES]",
+                                      "[PICS]",
+                                      "1///dados/Imagens/Logo.bmp;",
+                                      "2//" + longa_imagem + ";",
+                                      "[END PICS]",
+                                      "[END CONFIG]",
+                                      "[PAGE]",
+                                      "[FONT]1;",
+                                      "[TX]a;",
+                                      "[FONT]2;",
+                                      "[TX]b;",
+                                      "[END PAGE]"});
+    ASSERT_TRUE(l.Ler(texto).Completo);
+    EXPECT_EQ(l.Estado.Fontes,
+              (std::vector<std::string>{"Arial", "Verdana", "Courier New", "Tahoma", std::string(64, 'F')}));
+    EXPECT_EQ(l.Estado.Imagens, (std::vector<std::string>{"/dados/Imagens/Logo.bmp", std::string(255, 'p')}));
+    EXPECT_EQ(l.Comandos()[0].Settings.Fonte.Ver(), "Arial");
+    EXPECT_EQ(l.Comandos()[1].Settings.Fonte.Ver(), "Verdana");
+}
+
+// "[FONTES]" empties the list first; a number outside the list ends the reading.
+TEST(Script_Reporte, Indice_Fora_Da_Lista) {
+    struct Caso {
+        std::string_view Linha;
+        std::string_view Mensagem;
+    };
+    const Caso casos[] = {
+        {"[FONT]2;", "Índice fora da lista na linha 17: a fonte 2 não existe (a lista tem 1 entrada)."},
+        {"[FONT]0;", "Índice fora da lista na linha 17: a fonte 0 não existe (a lista tem 1 entrada)."},
+        {"[PIC]1,5,5;", "Índice fora da lista na linha 17: a imagem 1 não existe (a lista tem 0 entradas)."},
+    };
+    for (const Caso& c : casos) {
+        Leitura l;
+        const std::string texto =
+            Script({"[CONFIG]", "[FONTES]", "1//Verdana;", "2//Arial;", "[END FONTES]", "[END CONFIG]",
+                    "[PAGE]", "[FONT]2;", "[END PAGE]", "[CONFIG]", "[FONTES]", "1//Tahoma;", "[END FONTES]",
+                    "[END CONFIG]", "", "[PAGE]", c.Linha, "[END PAGE]"});
+        const Resultado_Script& r = l.Ler(texto);
+        EXPECT_FALSE(r.Completo) << c.Linha;
+        EXPECT_EQ(r.Linha, 17);
+        EXPECT_EQ(r.Mensagem, c.Mensagem);
+        EXPECT_EQ(l.Relatorio.NumeroPaginas(), 1);
+    }
+}
+
+TEST(Script_Reporte, Seccoes) {
+    {
+        SCOPED_TRACE("[REPORT] empties the report; [END PAGE] without a page is ignored");
+        Leitura l;
+        l.Relatorio.AdicionarPagina(TPagina(1, 0, 0));
+        ASSERT_TRUE(l.Ler(Script({"[END PAGE]", "[REPORT]", "[END PAGE]", "[PAGE]", "[END PAGE]",
+                                  "[END PAGE]", "[END REPORT]"}))
+                        .Completo);
+        EXPECT_EQ(l.Relatorio.NumeroPaginas(), 1);
+    }
+    {
+        SCOPED_TRACE("after [END HEADER] the page's lines are ignored; [END PAGE] still closes it");
+        Leitura l;
+        ASSERT_TRUE(
+            l.Ler(Script({"[PAGE]", "[LINE]1,1,2,2;", "[END HEADER]", "[LINE]3,3,4,4;", "[END PAGE]"}))
+                .Completo);
+        ASSERT_EQ(l.Relatorio.NumeroPaginas(), 1);
+        EXPECT_EQ(l.Comandos().size(), 1u);
+    }
+    {
+        SCOPED_TRACE("commands outside a page and configuration values inside one are ignored");
+        Leitura l;
+        ASSERT_TRUE(
+            l.Ler(Script({"[LINE]1,1,2,2;", "[TP]4;", "[PAGE]", "[TP]4;", "[END PAGE]", "[TP]4;"})).Completo);
+        ASSERT_EQ(l.Relatorio.NumeroPaginas(), 1);
+        EXPECT_EQ(l.Relatorio.Pagina(1)->Tipo(), 1);
+        EXPECT_TRUE(l.Comandos().empty());
+    }
+    {
+        SCOPED_TRACE("a page left open at the end of the file is not appended");
+        Leitura l;
+        ASSERT_TRUE(l.Ler(Script({"[PAGE]", "[LINE]1,1,2,2;"})).Completo);
+        EXPECT_EQ(l.Relatorio.NumeroPaginas(), 0);
+    }
+    {
+        SCOPED_TRACE("plain LF lines read the same; blanks are not trimmed");
+        Leitura l;
+        ASSERT_TRUE(
+            l.Ler(Script({"[PAGE]", "[LINE]1,1,2,2;", " [END PAGE]", "[LINE]3,3,4,4;", "[END PAGE]"}, "\n"))
+                .Completo);
+        ASSERT_EQ(l.Relatorio.NumeroPaginas(), 1);
+        EXPECT_EQ(l.Comandos().size(), 2u);
+    }
+}
+
+// The lists and the three types carry over from one file to the next; a file that ends inside a
+// list does not make the next file's lines list entries.
+TEST(Script_Reporte, Estado_Passa_De_Um_Ficheiro_Ao_Seguinte) {
+    Leitura l;
+    ASSERT_TRUE(
+        l.Ler(Script({"[REPORT]", "[CONFIG]", "[TP]2;", "[TH]1;", "[FONTES]", "1//Arial;"})).Completo);
+    ASSERT_TRUE(l.Ler(Script({"[REPORT]", "[PAGE]", "[FONT]1;", "[TX]a;", "[END PAGE]", "[CONFIG]",
+                              "2//Nada;", "[END CONFIG]"}))
+                    .Completo);
+    ASSERT_EQ(l.Relatorio.NumeroPaginas(), 1);
+    EXPECT_EQ(l.Relatorio.Pagina(1)->Tipo(), 2);
+    EXPECT_EQ(l.Relatorio.Pagina(1)->Cabecalho().Tipo, 1);
+    EXPECT_EQ(l.Ultimo().Fonte.Ver(), "Arial");
+    EXPECT_EQ(l.Estado.Fontes, std::vector<std::string>{"Arial"});
+}
+
+// Coordinates too large for any paper are capped, so the shifts and sums made on them stay in
+// range (the sanitizer build checks that no arithmetic overflows).
+TEST(Script_Reporte, Coordenadas_Enormes_Limitadas) {
+    Leitura l;
+    std::initializer_list<std::string_view> linhas = {"[MLEFT]2147483647;",
+                                                      "[MTOP]2147483647;",
+                                                      "[MRIGHT]2147483647;",
+                                                      "[MBOTTOM]2147483647;",
+                                                      "[ELLIPSE]2147483647,2147483647,2147483647,2147483647;",
+                                                      "[FSIZE]2147483647;",
+                                                      "[TX]a;",
+                                                      "[TX]b;",
+                                                      "[RECT]0,0,2147483647,2147483647,2147483647;"};
+    ASSERT_TRUE(l.Ler_Pagina(linhas).Completo);
+    const auto& c = l.Comandos();
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].Settings.X1, 100000);
+    EXPECT_EQ(c[0].Settings.X2, 300000);
+    for (const TComandos& k : c) {
+        EXPECT_LE(k.Settings.Y1, 200000);
+        EXPECT_LE(k.Settings.Y2, 300000);
+    }
+}
+
+TEST(Script_Reporte, Ficheiro_Que_Nao_Abre_Nao_Muda_Nada) {
+    orvalis_testes::Pasta_Temporaria pasta;
+    for (const auto& caminho : {pasta / "nao_existe.RepK", pasta.Caminho}) {
+        TReporte relatorio;
+        relatorio.AdicionarPagina(TPagina(3, 1, 1));
+        Estado_Script estado;
+        const Resultado_Script r = Ler_Script(caminho, relatorio, estado);
+        EXPECT_FALSE(r.Completo);
+        EXPECT_EQ(r.Mensagem, "Não foi possível abrir o ficheiro \"" + caminho.string() + "\".");
+        ASSERT_EQ(relatorio.NumeroPaginas(), 1);
+        EXPECT_EQ(relatorio.Pagina(1)->Tipo(), 3);
+    }
+}
+
+TEST(Script_Reporte, Escrita_Exacta_De_Duas_Paginas) {
+    TReporte relatorio;
+    relatorio.AdicionarPagina(TPagina(1, 0, 0));
+    relatorio.AdicionarPagina(TPagina(2, 2, 3));
+    Estado_Script estado;
+    estado.Fontes = {"Verdana", "Arial"};
+    estado.Imagens = {"/dados/Logo.bmp"};
+    std::ostringstream saida;
+    Gravar_Script(saida, relatorio, estado);
+    const std::string esperado = "[REPORT]\r\n"
+                                 " \r\n"
+                                 " \r\n"
+                                 "//P\xE1gina 1\r\n"
+                                 " \r\n"
+                                 "[CONFIG]\r\n"
+                                 "[TP]1;\r\n"
+                                 "[TH]0;\r\n"
+                                 "[TF]0;\r\n"
+                                 "[NP]2;\r\n"
+                                 " \r\n"
+                                 "[FONTES]\r\n"
+                                 "1//Verdana;\r\n"
+                                 "2//Arial;\r\n"
+                                 "[END FONTES]\r\n"
+                                 " \r\n"
+                                 "[PICS]\r\n"
+                                 "1///dados/Logo.bmp;\r\n"
+                                 "[END PICS]\r\n"
+                                 " \r\n"
+                                 "[END CONFIG]\r\n"
+                                 " \r\n"
+                                 "[PAGE]\r\n"
+                                 "[END PAGE]\r\n"
+                                 " \r\n"
+                                 " \r\n"
+                                 "//P\xE1gina 2\r\n"
+                                 " \r\n"
+                                 "[CONFIG]\r\n"
+                                 "[TP]2;\r\n"
+                                 "[TH]2;\r\n"
+                                 "[TF]3;\r\n"
+                                 " \r\n"
+                                 "[END CONFIG]\r\n"
+                                 " \r\n"
+                                 "[PAGE]\r\n"
+                                 "[END PAGE]\r\n"
+                                 " \r\n"
+                                 "[END REPORT]\r\n";
+    EXPECT_EQ(saida.str(), esperado);
+}
+
+// What a saved script keeps comes back: page, header and footer types and both lists; the pages
+// come back without content and without body blocks.
+TEST(Script_Reporte, Gravar_E_Ler_De_Novo) {
+    orvalis_testes::Pasta_Temporaria pasta;
+    Leitura origem;
+    ASSERT_TRUE(origem
+                    .Ler(Script({"[REPORT]",
+                                 "[CONFIG]",
+                                 "[TP]4;",
+                                 "[TH]1;",
+                                 "[TF]3;",
+                                 "[FONTES]",
+                                 "1//Arial;",
+                                 "2//Times New Roman;",
+                                 "[END FONTES]",
+                                 "[PICS]",
+                                 "1//Common/Impress/Logo.bmp;",
+                                 "[END PICS]",
+                                 "[END CONFIG]",
+                                 "[PAGE]",
+                                 "[MLEFT]1;",
+                                 "[MTOP]1;",
+                                 "[MRIGHT]9;",
+                                 "[MBOTTOM]9;",
+                                 "[LINE]1,1,2,2;",
+                                 "[END PAGE]",
+                                 "[CONFIG]",
+                                 "[TP]7;",
+                                 "[TH]0;",
+                                 "[END CONFIG]",
+                                 "[PAGE]",
+                                 "[END PAGE]"}))
+                    .Completo);
+    const auto ficheiro = pasta / "relatorio.RepK";
+    orvalis_testes::Escrever_Ficheiro(ficheiro, "antigo");
+    std::string erro;
+    ASSERT_TRUE(Gravar_Script(ficheiro, origem.Relatorio, origem.Estado, &erro)) << erro;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.Caminho), {}), 1); // no temporary left
+
+    Leitura copia;
+    const Resultado_Script r = Ler_Script(ficheiro, copia.Relatorio, copia.Estado);
+    ASSERT_TRUE(r.Completo) << r.Mensagem;
+    EXPECT_EQ(copia.Estado.Fontes, origem.Estado.Fontes);
+    EXPECT_EQ(copia.Estado.Imagens, origem.Estado.Imagens);
+    ASSERT_EQ(copia.Relatorio.NumeroPaginas(), 2);
+    for (int i = 1; i <= 2; ++i) {
+        const TPagina& a = *origem.Relatorio.Pagina(i);
+        const TPagina& b = *copia.Relatorio.Pagina(i);
+        EXPECT_EQ(b.Tipo(), a.Tipo());
+        EXPECT_EQ(b.Cabecalho().Tipo, a.Cabecalho().Tipo);
+        EXPECT_EQ(b.Rodape().Tipo, a.Rodape().Tipo);
+        EXPECT_EQ(b.Corpo().Area.Retangulo(), a.Corpo().Area.Retangulo());
+        EXPECT_FALSE(Corpo_Script(b).has_value());
+        EXPECT_TRUE(copia.Comandos(i).empty());
+    }
+    EXPECT_EQ(copia.Relatorio.Pagina(2)->Tipo(), 7);
+    EXPECT_EQ(copia.Relatorio.Pagina(2)->Rodape().Tipo, 3);
+}
+
+TEST(Script_Reporte, Gravar_Falha_Com_Mensagem) {
+    orvalis_testes::Pasta_Temporaria pasta;
+    TReporte relatorio;
+    relatorio.AdicionarPagina(TPagina(1, 0, 0));
+    std::string erro;
+    EXPECT_FALSE(Gravar_Script(pasta / "falta" / "r.RepK", relatorio, Estado_Script{}, &erro));
+    EXPECT_EQ(erro.rfind("Não foi possível gravar o ficheiro", 0), 0u) << erro;
+    // A folder in the way is not replaced.
+    std::filesystem::create_directory(pasta / "pasta.RepK");
+    EXPECT_FALSE(Gravar_Script(pasta / "pasta.RepK", relatorio, Estado_Script{}, &erro));
+    EXPECT_TRUE(std::filesystem::is_directory(pasta / "pasta.RepK"));
+}
