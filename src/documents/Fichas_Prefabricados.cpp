@@ -1,0 +1,306 @@
+#include "documents/Fichas_Prefabricados.hpp"
+
+#include "core/UN_VarGlobal.hpp"
+
+#include <algorithm>
+
+namespace orvalis {
+
+// Weights of one unit 230 mm long (blocks) or 250 mm long (tiles), hollow clay.
+const std::array<Peca_Ceramica, 12> Tabela_Abobadilhas{{
+    {"BL38x25x23", 380, 250, "9.8 kg"},
+    {"BL30x25x23", 300, 250, "7.8 kg"},
+    {"BL22x25x23", 220, 250, "5.7 kg"},
+    {"BL38x20x23", 380, 200, "7.9 kg"},
+    {"BL30x20x23", 300, 200, "6.2 kg"},
+    {"BL22x20x23", 220, 200, "4.6 kg"},
+    {"BL38x16x23", 380, 160, "6.3 kg"},
+    {"BL30x16x23", 300, 160, "5.0 kg"},
+    {"BL22x16x23", 220, 160, "3.6 kg"},
+    {"BL38x12x23", 380, 120, "4.7 kg"},
+    {"BL30x12x23", 300, 120, "3.7 kg"},
+    {"BL22x12x23", 220, 120, "2.7 kg"},
+}};
+
+const std::array<Peca_Ceramica, 12> Tabela_Tijoleiras{{
+    {"C40x24", 400, 240, "9.6 kg"},
+    {"C30x24", 300, 240, "7.2 kg"},
+    {"C22x24", 220, 240, "5.3 kg"},
+    {"C40x20", 400, 200, "8.0 kg"},
+    {"C30x20", 300, 200, "6.0 kg"},
+    {"C22x20", 220, 200, "4.4 kg"},
+    {"C40x16", 400, 160, "6.4 kg"},
+    {"C30x16", 300, 160, "4.8 kg"},
+    {"C22x16", 220, 160, "3.5 kg"},
+    {"C40x12", 400, 120, "4.8 kg"},
+    {"C30x12", 300, 120, "3.6 kg"},
+    {"C22x12", 220, 120, "2.6 kg"},
+}};
+
+namespace {
+
+const TCor Branco = Cor_RGB(255, 255, 255);
+const TCor Azul_Titulo = Cor_RGB(0, 64, 160);
+
+void Fonte(TZCanvas& c, const char* nome, int tamanho, std::uint8_t estilo = 0) {
+    c.Fonte = nome;
+    c.Tamanho_Fonte = tamanho;
+    c.Estilo_Fonte = estilo;
+}
+
+std::string Pasta_Dados(std::string_view pasta) {
+    return Var_Global().Caminho_Dados + std::string(pasta);
+}
+
+// Frame of the A4 turned sheets, with its title band.
+void Moldura_Horizontal(TZCanvas& c, std::string_view titulo) {
+    c.Transparente = true;
+    c.Cor_Pincel = Branco;
+    c.Largura_Caneta = 2;
+    c.Retangulo(8, 8, 281, 202);
+    c.Largura_Caneta = 1;
+    c.Cor_Pincel = Cor_RGB(222, 222, 222);
+    c.Retangulo(12, 12, 277, 24);
+    c.Cor_Pincel = Branco;
+    Fonte(c, "Verdana", 16, Fonte_Negrito);
+    c.Cor_Fonte = Azul_Titulo;
+    c.EscreverEm(20, 13, titulo);
+    c.Cor_Fonte = 0;
+}
+
+// Company block and program line at the foot of the A4 turned sheets.
+void Pe_Horizontal(TZCanvas& c, const Empresa_Reporte& empresa) {
+    c.Largura_Caneta = 1;
+    c.Linha(12, 150, 277, 150);
+    if (!empresa.Logo.empty()) Imagem_Se_Existe(c, 20, 158, 60, 173, empresa.Logo, false);
+    Escrever_Linhas_Empresa(c, empresa, 70, 155, 180, 7, false);
+    c.Linha(12, 192, 277, 192);
+    Linha_Programa(c, 15, 50, 195);
+}
+
+// A heading in a grey band and its bracketed value below it.
+void Titulo_Valor(TZCanvas& c, int x, int y, std::string_view titulo, std::string_view valor) {
+    Fonte(c, "Arial", 7, Fonte_Negrito);
+    Faixa_Titulo(c, x, y, x + 90, y + 6, titulo);
+    Fonte(c, "Arial", 10, Fonte_Negrito);
+    c.EscreverEm(x + 4, y + 8, "[  " + std::string(valor) + "  ]");
+}
+
+// The section of a block or tile drawn to scale in the box, when its picture is missing: the
+// outline with the rebates the unit rests on (blocks) and its rows of cells, dimensioned.
+void Esboco_Peca(TZCanvas& c, int x1, int y1, int x2, int y2, const Peca_Ceramica& p, bool abobadilha) {
+    const int margem = 8;
+    const double escala = std::min(static_cast<double>(x2 - x1 - 2 * margem) / p.Largura,
+                                   static_cast<double>(y2 - y1 - 2 * margem) / p.Altura);
+    const int w = std::max(4, static_cast<int>(p.Largura * escala));
+    const int h = std::max(4, static_cast<int>(p.Altura * escala));
+    const int x = x1 + (x2 - x1 - w) / 2, y = y1 + (y2 - y1 - h) / 2;
+    const int ressalto = abobadilha ? std::max(1, w / 12) : 0;
+    c.Largura_Caneta = 2;
+    c.Cor_Caneta = Cor_RGB(128, 32, 0);
+    c.Cor_Pincel = Cor_RGB(224, 128, 88);
+    // Body above the rebates, then the narrower foot between them.
+    c.Retangulo(x, y, x + w, y + h - std::max(1, h / 6));
+    if (ressalto > 0)
+        c.Retangulo(x + ressalto, y + h - std::max(1, h / 6), x + w - ressalto, y + h);
+    else
+        c.Retangulo(x, y + h - std::max(1, h / 6), x + w, y + h);
+    // Cells.
+    c.Largura_Caneta = 1;
+    c.Cor_Pincel = Branco;
+    const int colunas = p.Largura >= 380 ? 4 : p.Largura >= 300 ? 3 : 2;
+    const int linhas = p.Altura >= 200 ? 3 : 2;
+    const int cw = (w - 2) / colunas, ch = (h - h / 6 - 2) / linhas;
+    for (int i = 0; i < colunas; ++i)
+        for (int j = 0; j < linhas; ++j)
+            if (cw > 2 && ch > 2)
+                c.Retangulo(x + 1 + i * cw + 1, y + 1 + j * ch + 1, x + 1 + (i + 1) * cw - 1,
+                            y + 1 + (j + 1) * ch - 1);
+    c.Cor_Caneta = 0;
+    Fonte(c, "Arial", 6);
+    Escrever_Centrado(c, x, x + w, y + h + 2, std::to_string(p.Largura));
+    c.EscreverEm(x + w + 2, y + h / 2 - 1, std::to_string(p.Altura));
+}
+
+void Ficha_Peca(const Peca_Ceramica& p, bool abobadilha, const Empresa_Reporte& empresa) {
+    TZCanvas c;
+    Moldura_Horizontal(c, std::string(abobadilha ? "ABOBADILHA  " : "TIJOLEIRA  ") + std::string(p.Nome));
+    Caixa_Sombreada(c, 18, 32, 140, 142);
+    const std::string imagem =
+        Pasta_Dados(abobadilha ? "Tijoleiras_B/" : "Tijoleiras_c/") + std::string(p.Nome) + ".KORMOP";
+    if (Existe_Dados(imagem))
+        Imagem_Se_Existe(c, 20, 34, 138, 140, imagem, true);
+    else
+        Esboco_Peca(c, 20, 34, 138, 140, p, abobadilha);
+    Titulo_Valor(c, 160, 34, "LARGURA ( no ressalto )", std::to_string(p.Largura) + " mm");
+    Titulo_Valor(c, 160, 60, "ALTURA", std::to_string(p.Altura) + " mm");
+    Titulo_Valor(c, 160, 86, "PESO", p.Peso);
+    Pe_Horizontal(c, empresa);
+    Entregar_Pagina(c, TPagina(2, 0, 0));
+}
+
+} // namespace
+
+void Imprimir_Tabela_Vigotas(const Empresa_Reporte& empresa, Apresentacao_Reporte& ap, bool mostrar) {
+    Com_Espera(ap, mostrar, [&] {
+        TZCanvas c;
+        Moldura_Horizontal(c, "VIGOTAS ");
+        // The three joists side by side, each headed by its name.
+        for (std::size_t k = 0; k < Tabela_Vigotas.size(); ++k) {
+            const Vigota_Prefabricada& v = Tabela_Vigotas[k];
+            const int x = 16 + static_cast<int>(k) * 62;
+            Fonte(c, "Verdana", 12, Fonte_Negrito);
+            Escrever_Centrado(c, x, x + 58, 32, "[ VIGOTA " + std::string(v.Nome) + " ]");
+            Caixa_Sombreada(c, x, 40, x + 58, 84);
+            Imagem_Se_Existe(c, x + 1, 41, x + 57, 83, Pasta_Dados("Vigotas/") + std::string(v.Nome) + ".BMP",
+                             false);
+        }
+        // The right-hand column: wires and weight of each joist.
+        int y = 30;
+        for (const Vigota_Prefabricada& v : Tabela_Vigotas) {
+            Fonte(c, "Arial", 10, Fonte_Negrito);
+            c.EscreverEm(206, y, "VIGOTA " + std::string(v.Nome));
+            y += 5;
+            Fonte(c, "Arial", 10);
+            auto linha = [&](const char* rotulo, std::string_view valor) {
+                c.EscreverEm(208, y, Em_1252(rotulo));
+                c.EscreverEm(236, y, ": " + Em_1252(valor));
+                y += 5;
+            };
+            linha("Arm. Superior", v.Superior);
+            if (!v.Media.empty()) linha("Arm. Média", v.Media);
+            linha("Arm. Inferior", v.Inferior);
+            linha("Peso", v.Peso);
+            y += 4;
+        }
+        Pe_Horizontal(c, empresa);
+        Entregar_Pagina(c, TPagina(2, 0, 0));
+    });
+}
+
+void Imprimir_Ficha_Vigota(int item, const Empresa_Reporte& empresa, Apresentacao_Reporte& ap, bool mostrar) {
+    if (item < 1 || item > static_cast<int>(Tabela_Vigotas.size())) return;
+    Com_Espera(ap, mostrar, [&] {
+        const Vigota_Prefabricada& v = Tabela_Vigotas[static_cast<std::size_t>(item - 1)];
+        TZCanvas c;
+        Moldura_Horizontal(c, "VIGOTA  " + std::string(v.Nome));
+        Caixa_Sombreada(c, 18, 32, 140, 124);
+        Imagem_Se_Existe(c, 20, 34, 138, 122, Pasta_Dados("Vigotas/") + std::string(v.Nome) + ".BMP", false);
+        Titulo_Valor(c, 160, 34, "ARMADURA SUPERIOR", Em_1252(v.Superior));
+        Titulo_Valor(c, 160, 60, Em_1252("ARMADURA MÉDIA"),
+                     v.Media.empty() ? std::string("-") : Em_1252(v.Media));
+        Titulo_Valor(c, 160, 86, "ARMADURA INFERIOR", Em_1252(v.Inferior));
+        Titulo_Valor(c, 160, 112, "PESO", v.Peso);
+        Pe_Horizontal(c, empresa);
+        Entregar_Pagina(c, TPagina(2, 0, 0));
+    });
+}
+
+void Imprimir_Ficha_Abobadilha(int item, const Empresa_Reporte& empresa, Apresentacao_Reporte& ap,
+                               bool mostrar) {
+    if (item < 1 || item > static_cast<int>(Tabela_Abobadilhas.size())) return;
+    Com_Espera(ap, mostrar,
+               [&] { Ficha_Peca(Tabela_Abobadilhas[static_cast<std::size_t>(item - 1)], true, empresa); });
+}
+
+void Imprimir_Ficha_Tijoleira(int item, const Empresa_Reporte& empresa, Apresentacao_Reporte& ap,
+                              bool mostrar) {
+    if (item < 1 || item > static_cast<int>(Tabela_Tijoleiras.size())) return;
+    Com_Espera(ap, mostrar,
+               [&] { Ficha_Peca(Tabela_Tijoleiras[static_cast<std::size_t>(item - 1)], false, empresa); });
+}
+
+void Imprimir_Imagem_Paineis(Apresentacao_Reporte& ap, bool mostrar) {
+    Com_Espera(ap, mostrar, [&] {
+        TZCanvas c;
+        c.Transparente = true;
+        c.Cor_Pincel = Branco;
+        // A3 turned: the wider margin on the right.
+        c.Largura_Caneta = 2;
+        c.Retangulo(8, 8, 396, 289);
+        c.Largura_Caneta = 1;
+        c.Cor_Pincel = Cor_RGB(222, 222, 222);
+        c.Retangulo(12, 12, 392, 26);
+        c.Cor_Pincel = Branco;
+        Fonte(c, "Verdana", 16, Fonte_Negrito);
+        c.Cor_Fonte = Azul_Titulo;
+        c.EscreverEm(20, 14, Em_1252("Tipos de Painéis de Laje"));
+        c.Cor_Fonte = 0;
+        Fonte(c, "Verdana", 8);
+        Escrever_Direita(c, 388, 17, Em_1252("Código = linha x 100 + coluna"));
+        // 1860 x 1010 pixels: 368 x 200 mm.
+        Caixa_Sombreada(c, 18, 40, 388, 242);
+        Imagem_Se_Existe(c, 19, 41, 387, 241, Var_Global().Caminho_Lista + "MATRIXC_150.JPG", false);
+        c.Linha(12, 270, 392, 270);
+        Linha_Programa(c, 16, 60, 276);
+        Entregar_Pagina(c, TPagina(4, 0, 0));
+    });
+}
+
+void Imprimir_Tabela_Abobadilhas(const Empresa_Reporte& empresa, Apresentacao_Reporte& ap, bool mostrar) {
+    Com_Espera(ap, mostrar, [&] {
+        TZCanvas c;
+        c.Transparente = true;
+        c.Cor_Pincel = Branco;
+        c.Largura_Caneta = 2;
+        c.Retangulo(8, 8, 396, 289);
+        c.Largura_Caneta = 1;
+        c.Cor_Pincel = Cor_RGB(222, 222, 222);
+        c.Retangulo(12, 12, 392, 26);
+        c.Cor_Pincel = Branco;
+        Fonte(c, "Verdana", 16, Fonte_Negrito);
+        c.Cor_Fonte = Azul_Titulo;
+        c.EscreverEm(20, 14, "ABOBADILHAS");
+        c.Cor_Fonte = 0;
+
+        // Grid: one row per height, three widths per row.
+        const int larg = 78, alto = 50;
+        for (std::size_t k = 0; k < Tabela_Abobadilhas.size(); ++k) {
+            const Peca_Ceramica& p = Tabela_Abobadilhas[k];
+            const int col = static_cast<int>(k % 3), lin = static_cast<int>(k / 3);
+            const int x = 18 + col * (larg + 6), y = 34 + lin * (alto + 5);
+            Caixa_Sombreada(c, x, y, x + larg, y + alto);
+            Fonte(c, "Arial", 8, Fonte_Negrito);
+            Faixa_Titulo(c, x, y, x + larg, y + 6, std::string(p.Nome));
+            Fonte(c, "Arial", 7);
+            Escrever_Direita(c, x + larg - 2, y + 1, p.Peso);
+            Imagem_RGB img =
+                Carregar_Imagem_Dados(Pasta_Dados("Tijoleiras_B/") + std::string(p.Nome) + ".KORMOP", true);
+            if (!img.Vazia())
+                c.ImagemMemoria(x + 2, y + 8, x + larg - 2, y + alto - 2, std::move(img),
+                                static_cast<int>(k) + 1);
+            else
+                Esboco_Peca(c, x + 2, y + 8, x + larg - 2, y + alto - 2, p, true);
+        }
+        // Heights of the rows.
+        Fonte(c, "Arial", 8, Fonte_Negrito);
+        for (int lin = 0; lin < 4; ++lin)
+            c.EscreverEm(
+                270, 34 + lin * (alto + 5) + alto / 2 - 2,
+                "h = " + std::to_string(Tabela_Abobadilhas[static_cast<std::size_t>(lin * 3)].Altura) +
+                    " mm");
+
+        // The factory block: maker and the user's company.
+        Caixa_Sombreada(c, 300, 34, 388, 160);
+        Fonte(c, "Arial", 8, Fonte_Negrito);
+        Faixa_Titulo(c, 300, 34, 388, 41, Em_1252("Fábrica"));
+        Imagem_Se_Existe(c, 304, 46, 344, 61, Logo_Fabricante(), false);
+        Fonte(c, "Arial", 7);
+        const char* linhas[] = {"Abobadilhas cerâmicas para lajes", "de vigotas pré-esforçadas",
+                                "Comprimento das peças: 230 mm", "Largura medida no ressalto",
+                                "Pesos por peça, secas"};
+        int y = 66;
+        for (const char* l : linhas) {
+            c.EscreverEm(304, y, Em_1252(l));
+            y += 5;
+        }
+        if (!empresa.Logo.empty()) Imagem_Se_Existe(c, 304, 96, 344, 111, empresa.Logo, false);
+        Escrever_Linhas_Empresa(c, empresa, 304, 116, 151, 7, false);
+
+        c.Linha(12, 270, 392, 270);
+        Linha_Programa(c, 16, 60, 276);
+        Entregar_Pagina(c, TPagina(4, 0, 0));
+    });
+}
+
+} // namespace orvalis

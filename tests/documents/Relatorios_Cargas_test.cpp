@@ -1,0 +1,119 @@
+#include "Apoio_Testes.hpp"
+#include "documents/Apoio_Documentos.hpp"
+#include "documents/Relatorios_Cargas.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace orvalis;
+using orvalis_testes::Apresentacao_Teste;
+using orvalis_testes::Comandos_Pagina;
+using orvalis_testes::Textos;
+using orvalis_testes::Textos_Com;
+
+namespace {
+
+Registo_Laje Laje_Com_Paredes() {
+    Registo_Laje r = orvalis_testes::Laje_De_Teste();
+    r.Divisoria_Cr = 0.35;
+    r.Divisoria_Tipo = 3;
+    r.Divisoria_Nome.Escrever("Parede Simples Tijolo 15");
+    r.Divisoria_Peso_Tabela = 2.23;
+    r.Transversal_Tipo = 12;
+    r.Transversal_Alfa_Texto.Escrever("    13");
+    r.Identificacao.Escrever("Obra de teste");
+    return r;
+}
+
+bool Tem_Titulo(const TPagina& p, const char* titulo_utf8) {
+    return !Textos(p, Utf8_Para_Win1252(titulo_utf8)).empty();
+}
+
+} // namespace
+
+TEST(Relatorios_Cargas, Resumo_Junta_Cinco_Paginas_Mostradas_Uma_Vez) {
+    Reporte().Limpar();
+    Apresentacao_Teste ap;
+    Imprimir_Resumo_Cargas(Laje_Com_Paredes(), ap);
+    EXPECT_EQ(ap.Mostras, 1);
+    EXPECT_EQ(ap.Esperas, ap.Fechos);
+    EXPECT_EQ(Reporte().NumeroPaginas(), 0) << "emptied once shown";
+    ASSERT_EQ(ap.Paginas.size(), 5u);
+    const int tipos[5] = {1, 4, 4, 1, 1};
+    const char* titulos[5] = {"Cargas Permanentes e Sobrecargas", "Betonilhas e Revestimentos",
+                              "Tipos de Paredes", "Paredes Divisórias", "Paredes Transversais"};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(ap.Paginas[static_cast<std::size_t>(k)].Tipo(), tipos[k]) << "page " << k + 1;
+        EXPECT_TRUE(Tem_Titulo(ap.Paginas[static_cast<std::size_t>(k)], titulos[k])) << "page " << k + 1;
+    }
+    // The two sheets of the summary carry the identification of the project.
+    EXPECT_EQ(Textos(ap.Paginas[1], "Obra de teste").size(), 1u);
+    EXPECT_EQ(Textos(ap.Paginas[2], "Obra de teste").size(), 1u);
+}
+
+TEST(Relatorios_Cargas, Coeficiente_Cr_Em_Percentagem) {
+    EXPECT_EQ(Texto_Cr(0.35), "  35");
+    EXPECT_EQ(Texto_Cr(0.30), "  30");
+    EXPECT_EQ(Texto_Cr(1.0 / 0.0), "   0");
+
+    Reporte().Limpar();
+    Apresentacao_Teste ap;
+    Imprimir_Resumo_Cargas(Laje_Com_Paredes(), ap);
+    ASSERT_EQ(ap.Paginas.size(), 5u);
+    EXPECT_EQ(Textos(ap.Paginas[0], ":   35 %").size(), 1u);
+    // On the partition walls page the unit stands in its own column after the value.
+    const auto valor = Textos(ap.Paginas[3], ":   35");
+    const auto unidade = Textos(ap.Paginas[3], "%");
+    ASSERT_EQ(valor.size(), 1u);
+    ASSERT_EQ(unidade.size(), 1u);
+    EXPECT_EQ(valor[0].Y1, unidade[0].Y1);
+    EXPECT_GT(unidade[0].X1, valor[0].X1);
+}
+
+TEST(Relatorios_Cargas, Categoria_Sublinhada_Pelo_Numero_De_Caracteres) {
+    struct Caso {
+        std::string categoria;
+        int fim;
+    };
+    const Caso casos[] = {{std::string(30, 'C'), 69}, {"Garagens     :   Particulares", 67}};
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Fim_Sublinhado_Categoria(c.categoria), c.fim);
+        Registo_Laje r = Laje_Com_Paredes();
+        r.Sobrecarga_Tramo1.Categoria.Escrever(c.categoria);
+        Reporte().Limpar();
+        Apresentacao_Teste ap;
+        Imprimir_Resumo_Cargas(r, ap);
+        ASSERT_FALSE(ap.Paginas.empty());
+        int linhas = 0;
+        for (const auto& cmd : Comandos_Pagina(ap.Paginas[0]))
+            if (cmd.Tipo == T_Tipo_Comando::Linha && cmd.Settings.Y1 == 211 && cmd.Settings.Y2 == 211) {
+                EXPECT_EQ(cmd.Settings.X1, 19);
+                EXPECT_EQ(cmd.Settings.X2, c.fim);
+                ++linhas;
+            }
+        EXPECT_EQ(linhas, 1) << c.categoria;
+        const auto texto = Textos(ap.Paginas[0], c.categoria);
+        ASSERT_EQ(texto.size(), 1u);
+        EXPECT_EQ(texto[0].Y1, 207);
+    }
+}
+
+TEST(Relatorios_Cargas, Folhas_Sem_Identificacao_Quando_Nao_Pedida) {
+    Reporte().Limpar();
+    Apresentacao_Teste ap;
+    const Registo_Laje r = Laje_Com_Paredes();
+    Imprimir_Betonilhas(r, false, ap);
+    ASSERT_EQ(ap.Paginas.size(), 1u);
+    EXPECT_TRUE(Textos(ap.Paginas[0], "Obra de teste").empty());
+    EXPECT_TRUE(Textos(ap.Paginas[0], "Obra : ").empty());
+    // Every build-up of the table has its cell, the light and the heavy ones.
+    EXPECT_EQ(Textos_Com(ap.Paginas[0], Utf8_Para_Win1252("  -  7cm Betão Normal")).size(), 2u);
+    EXPECT_EQ(Textos(ap.Paginas[0], "4.50 kN/m2").size(), 1u);
+    EXPECT_EQ(Textos(ap.Paginas[0], "5.90 kN/m2").size(), 1u);
+
+    Imprimir_Tipos_Paredes(r, false, ap);
+    ASSERT_EQ(ap.Paginas.size(), 1u);
+    EXPECT_EQ(Textos(ap.Paginas[0], "Morteko").size(), 1u);
+    EXPECT_EQ(Textos(ap.Paginas[0], "500 x 280 x 200").size(), 1u);
+    EXPECT_EQ(Textos(ap.Paginas[0], "3.92 kN/m2 ").size(), 1u);
+    EXPECT_EQ(Textos(ap.Paginas[0], "Tijolo de 15 Deitado").size(), 1u);
+}
