@@ -258,7 +258,8 @@ TForm_NovaLaje::TForm_NovaLaje(const Registo_Laje& registo, const QString& rotul
         if (pagina == Separador_Resultados) Calcular_Resultados();
     });
 
-    auto* corpo = new QHBoxLayout;
+    corpo_ = new QWidget(this);
+    auto* corpo = new QHBoxLayout(corpo_);
     corpo->setContentsMargins(4, 0, 4, 4);
     corpo->addWidget(Criar_Barra_Lateral());
     corpo->addWidget(paginas_, 1);
@@ -268,7 +269,7 @@ TForm_NovaLaje::TForm_NovaLaje(const Registo_Laje& registo, const QString& rotul
     layout->setSpacing(2);
     layout->addWidget(Criar_Titulo());
     layout->addWidget(barra);
-    layout->addLayout(corpo, 1);
+    layout->addWidget(corpo_, 1);
 
     relogio_ = new QTimer(this);
     relogio_->setInterval(1000);
@@ -897,26 +898,34 @@ void TForm_NovaLaje::closeEvent(QCloseEvent* evento) {
 // Rolling up and down, moving
 
 void TForm_NovaLaje::Enrolar() {
+    if (fechar_) return;
+    // Rolled up, only the title and the path line are left; the pages come back when the window
+    // is rolled down again.
+    corpo_->setVisible(false);
     sentido_rolar_ = -1;
     rolar_->start();
 }
 
 void TForm_NovaLaje::Desenrolar() {
+    if (fechar_) return;
     sentido_rolar_ = +1;
     rolar_->start();
 }
 
 void TForm_NovaLaje::Passo_Rolar() {
     QWidget* m = Moldura();
+    // The window's own layout must not hold it at the pages' minimum height.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    if (m->layout() != nullptr) m->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(0, 0);
+    m->setMinimumSize(0, 0);
     const int altura = m->height();
     const int passo = sentido_rolar_ < 0 ? Passo_Enrolar(altura) : Passo_Desenrolar(altura);
-    if (passo > 0) {
-        m->setMinimumHeight(0);
-        m->resize(m->width(), altura + sentido_rolar_ * passo);
-    }
+    if (passo > 0) m->resize(m->width(), altura + sentido_rolar_ * passo);
     if (passo == 0 || m->height() == altura) {
         rolar_->stop();
         enrolada_ = sentido_rolar_ < 0;
+        corpo_->setVisible(!enrolada_);
         botao_desenrolar_->setVisible(enrolada_);
         botao_enrolar_->setVisible(!enrolada_);
     }

@@ -142,6 +142,7 @@ private:
     QToolButton* botao_enrolar_ = nullptr;
     QToolButton* botao_desenrolar_ = nullptr;
     QLabel* caminho_ = nullptr;
+    QWidget* corpo_ = nullptr; // side bar and pages
     QTabWidget* paginas_ = nullptr;
     QButtonGroup* lateral_ = nullptr;
     QTimer* relogio_ = nullptr;

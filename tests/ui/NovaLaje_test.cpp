@@ -1,0 +1,355 @@
+#include "Apoio_Janelas.hpp"
+#include "Apoio_Testes.hpp"
+#include "analysis/windows/Paineis_Lista.hpp"
+#include "core/UN_VarGlobal.hpp"
+#include "ui/Dialogo_Janela.hpp"
+#include "ui/Painel_Resultados.hpp"
+#include "ui/UDadosGeometricos.hpp"
+#include "ui/UDadosInformativos.hpp"
+#include "ui/UNovaLaje.hpp"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace orvalis;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The answers the test gives to the file dialogs and questions, and what was asked; kept by the
+// test, since the window (and its dialogs) may be gone when the test looks.
+struct Respostas {
+    std::optional<fs::path> Ficheiro_Abrir, Ficheiro_Guardar;
+    int Resposta = Resultado_Sim;
+    int Aberturas = 0, Gravacoes = 0, Perguntas = 0, Avisos = 0;
+    std::vector<std::string> Titulos;
+};
+
+struct Dialogos_Teste : Dialogos_Laje {
+    explicit Dialogos_Teste(Respostas* r) : R(r) {}
+    Respostas* R;
+
+    std::optional<fs::path> Escolher_Abrir(const fs::path&) override {
+        ++R->Aberturas;
+        return R->Ficheiro_Abrir;
+    }
+    std::optional<fs::path> Escolher_Ficheiro(const fs::path&) override {
+        ++R->Gravacoes;
+        return R->Ficheiro_Guardar;
+    }
+    int Perguntar(const Pedido_Dialogo& p) override {
+        ++R->Perguntas;
+        R->Titulos.push_back(p.Titulo);
+        return R->Resposta;
+    }
+    void Avisar(const QString&, const QString&) override { ++R->Avisos; }
+};
+
+class Gestor_Teste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        guardada_ = Var_Global();
+        Configuracao_Global& cfg = Var_Global();
+        cfg.Caminho_Trabalho = (pasta_.Caminho / "Trabalho").string() + "/";
+        cfg.Ficheiro_Clone = cfg.Caminho_Trabalho + "clone.Orvalis";
+        cfg.Caminho_Lista = (pasta_.Caminho / "Lista").string() + "/";
+        cfg.Ficheiro_Lista = cfg.Caminho_Lista + "Paineis.txt";
+        cfg.Caminho_Impressao = (pasta_.Caminho / "Impress").string() + "/";
+        fs::create_directories(cfg.Caminho_Trabalho);
+        cfg.Numero_Fabricante = 1;
+        cfg.Contador_Lajes = 1;
+        cfg.Abrir_Clone = cfg.Abrir_Ficheiro = cfg.Clone_Pendente = false;
+        cfg.Pedido_Guardar = cfg.Pedido_Sair = false;
+        Definir_Resposta_Automatica(Resultado_Sim);
+    }
+    void TearDown() override {
+        delete janela_.data();
+        Var_Global() = guardada_;
+        Definir_Resposta_Automatica(0);
+    }
+
+    TForm_NovaLaje* Abrir(const Registo_Laje& laje = orvalis_testes::Laje_De_Teste()) {
+        janela_ = new TForm_NovaLaje(laje, QStringLiteral("(Path) novo"));
+        janela_->Definir_Dialogos(std::make_unique<Dialogos_Teste>(&r_));
+        janela_->show();
+        QApplication::processEvents();
+        return janela_;
+    }
+    bool Fechada() {
+        return orvalis_testes::Esperar([&] { return janela_.isNull(); });
+    }
+    // Changes L1 through the geometry window, left with "X".
+    void Alterar_Geometria(const QString& l1) {
+        orvalis_testes::Quando_Aberta<TForm_DadosG>([l1](TForm_DadosG* g) {
+            g->findChild<QLineEdit*>(QStringLiteral("L1"))->setText(l1);
+            g->close();
+        });
+        janela_->Abrir_Dados_Geometricos();
+    }
+
+    orvalis_testes::Aplicacao app_;
+    orvalis_testes::Pasta_Temporaria pasta_;
+    Configuracao_Global guardada_;
+    QPointer<TForm_NovaLaje> janela_;
+    Respostas r_;
+};
+
+TEST_F(Gestor_Teste, NovaSemAlteracoesFechaSemPerguntar) {
+    Abrir();
+    EXPECT_TRUE(Var_Global().Laje_Aberta);
+    EXPECT_EQ(janela_->Nome_Ficheiro(), "Nil");
+    EXPECT_EQ(janela_->Texto_Caminho(), QStringLiteral("(Path) novo"));
+    janela_->close();
+    ASSERT_TRUE(Fechada());
+    EXPECT_EQ(r_.Perguntas, 0);
+    EXPECT_FALSE(Var_Global().Laje_Aberta);
+    EXPECT_EQ(Var_Global().Contador_Lajes, 0);
+}
+
+// The geometry window's copy comes back even when it was left with "X"; the window is then
+// changed, saved (the first save asks for a path, the second does not) and closes without asking.
+TEST_F(Gestor_Teste, GeometriaDevolvidaGuardadaEFechadaSemPerguntar) {
+    Abrir();
+    Alterar_Geometria(QStringLiteral("5.5"));
+    EXPECT_DOUBLE_EQ(janela_->Registo().Medidas[Medida_L1].Valor, 5.5);
+    EXPECT_TRUE(janela_->Estado().Perguntar_Ao_Fechar());
+    EXPECT_EQ(janela_->Paginas()->currentIndex(), Separador_Geometria);
+
+    const fs::path destino = pasta_.Caminho / "Trabalho" / "laje.Orvalis";
+    r_.Ficheiro_Guardar = destino;
+    ASSERT_TRUE(janela_->Guardar());
+    ASSERT_TRUE(janela_->Guardar());
+    EXPECT_EQ(r_.Gravacoes, 1);
+    EXPECT_EQ(janela_->Nome_Ficheiro(), destino.string());
+    EXPECT_EQ(janela_->Texto_Caminho(), QStringLiteral("(Path) ") + QString::fromStdString(destino.string()));
+    Registo_Laje lido{};
+    ASSERT_TRUE(Ler_Laje(destino, lido));
+    EXPECT_DOUBLE_EQ(lido.Medidas[Medida_L1].Valor, 5.5);
+    // The record carries the short manufacturer name of the window.
+    EXPECT_EQ(lido.Fabricante_Nome.Ver(), "GENERICO");
+
+    janela_->close();
+    ASSERT_TRUE(Fechada());
+    EXPECT_EQ(r_.Perguntas, 0);
+}
+
+TEST_F(Gestor_Teste, AlteradaDepoisDeGuardarPerguntaENaoDescarta) {
+    Abrir();
+    const fs::path destino = pasta_.Caminho / "Trabalho" / "laje.Orvalis";
+    r_.Ficheiro_Guardar = destino;
+    Alterar_Geometria(QStringLiteral("4"));
+    ASSERT_TRUE(janela_->Guardar());
+    const std::string antes = orvalis_testes::Ler_Ficheiro(destino);
+    Alterar_Geometria(QStringLiteral("6"));
+
+    r_.Resposta = Resultado_Nao;
+    janela_->close();
+    ASSERT_TRUE(Fechada());
+    ASSERT_EQ(r_.Perguntas, 1);
+    EXPECT_EQ(r_.Titulos[0], " ATENÇÃO !");
+    EXPECT_EQ(orvalis_testes::Ler_Ficheiro(destino), antes);
+}
+
+TEST_F(Gestor_Teste, RespostaSimGuardaEFecha) {
+    Abrir();
+    Alterar_Geometria(QStringLiteral("4"));
+    const fs::path destino = pasta_.Caminho / "Trabalho" / "sim.Orvalis";
+    r_.Ficheiro_Guardar = destino;
+    r_.Resposta = Resultado_Sim;
+    janela_->close();
+    ASSERT_TRUE(Fechada());
+    EXPECT_TRUE(fs::exists(destino));
+}
+
+// Answering Yes and then cancelling the save dialog keeps the window and its data.
+TEST_F(Gestor_Teste, GravacaoCanceladaAoFecharMantemAJanela) {
+    Abrir();
+    Alterar_Geometria(QStringLiteral("4"));
+    r_.Ficheiro_Guardar.reset();
+    janela_->close();
+    EXPECT_FALSE(Fechada());
+    EXPECT_EQ(r_.Perguntas, 1);
+    EXPECT_TRUE(janela_->Estado().Perguntar_Ao_Fechar());
+}
+
+TEST_F(Gestor_Teste, InformacaoSemAlteracoesNaoMarcaAlterada) {
+    Abrir();
+    const Registo_Laje antes = janela_->Registo();
+    orvalis_testes::Quando_Aberta<TForm_Dados_Setup>([](TForm_Dados_Setup* f) { f->Sair(); });
+    janela_->Abrir_Dados_Informativos();
+    EXPECT_FALSE(janela_->Estado().Alterado);
+    EXPECT_TRUE(orvalis_testes::Mesmos_Bytes(janela_->Registo(), antes));
+
+    orvalis_testes::Quando_Aberta<TForm_Dados_Setup>([](TForm_Dados_Setup* f) {
+        auto* c = f->findChild<QLineEdit*>(QStringLiteral("Caixa1"));
+        c->setText(QStringLiteral("Piso 3 - zona B"));
+        emit c->textEdited(c->text());
+        f->Sair();
+    });
+    janela_->Abrir_Dados_Informativos();
+    EXPECT_TRUE(janela_->Estado().Alterado);
+    EXPECT_EQ(janela_->Registo().Identificacao.Utf8(), "Piso 3 - zona B");
+    EXPECT_EQ(janela_->Registo().Aceite, 0);
+    EXPECT_EQ(janela_->findChild<QLabel*>(QStringLiteral("Setup_Texto1"))->text(),
+              QStringLiteral("Piso 3 - zona B"));
+}
+
+TEST_F(Gestor_Teste, ListaDePaineisEscolhe203) {
+    orvalis_testes::Escrever_Ficheiro(Var_Global().Ficheiro_Lista, "//203<Painel dois zero tres>\n");
+    QImage imagem(60, 40, QImage::Format_RGB888);
+    imagem.fill(Qt::gray);
+    const fs::path simples = pasta_.Caminho / "p.bmp";
+    ASSERT_TRUE(imagem.save(QString::fromStdString(simples.string()), "BMP"));
+    ASSERT_EQ(Empacotar(simples, pasta_.Caminho / "Lista" / "203.KORMOP"), Resultado_Pacote::Feito);
+    ASSERT_EQ(Empacotar(simples, pasta_.Caminho / "Lista" / "203c.KORMOP"), Resultado_Pacote::Feito);
+
+    Abrir();
+    orvalis_testes::Quando_Aberta<TListas_Paineis>([](TListas_Paineis* l) { l->Escolher(2, 3); });
+    janela_->Abrir_Lista_Paineis();
+    const Registo_Laje& r = janela_->Registo();
+    EXPECT_EQ(r.Codigo_Configuracao, 203);
+    EXPECT_EQ(r.Codigo_Configuracao_Copia, 203);
+    EXPECT_EQ(r.Codigo_Configuracao_Texto.Ver(), "203");
+    EXPECT_EQ(r.Configuracao_Nome.Ver(), "Painel dois zero tres");
+    EXPECT_TRUE(janela_->Estado().Alterado);
+    // The slab-shape page now shows the panel's picture.
+    EXPECT_FALSE(janela_->findChild<QLabel*>(QStringLiteral("Forma_Imagem"))->pixmap().isNull());
+}
+
+// A clone made after switching to another manufacturer no longer has a chosen slab type.
+TEST_F(Gestor_Teste, CloneDepoisDeMudarDeFabricante) {
+    Registo_Laje laje = orvalis_testes::Laje_De_Teste();
+    laje.Solucao_Nome = "TARSA 150";
+    Abrir(laje);
+    Var_Global().Numero_Fabricante = 2;
+    janela_->Criar_Clone_Laje();
+    EXPECT_TRUE(Var_Global().Clone_Pendente);
+    EXPECT_EQ(janela_->Registo().Fabricante_Nome.Ver(), " Orvalis ");
+    EXPECT_EQ(janela_->Registo().Solucao_Nome.Ver(), "TARSA 150");
+    Registo_Laje clone{};
+    ASSERT_TRUE(Ler_Laje(Var_Global().Ficheiro_Clone, clone));
+    EXPECT_EQ(clone.Fabricante_Numero, 2);
+    EXPECT_EQ(clone.Solucao_Nome.Utf8(), "Laje não escolhida");
+    EXPECT_EQ(clone.Solucao_Imagem.Ver(), "nil");
+}
+
+TEST_F(Gestor_Teste, AbreOCloneQuandoMostrada) {
+    Registo_Laje laje = orvalis_testes::Laje_De_Teste();
+    laje.Identificacao = "Clonada";
+    laje.Fabricante_Numero = 1;
+    ASSERT_TRUE(Criar_Clone(Var_Global().Ficheiro_Clone, laje, 1));
+    Var_Global().Abrir_Clone = true;
+    Var_Global().Clone_Pendente = true;
+    Abrir();
+    ASSERT_TRUE(orvalis_testes::Esperar([&] { return janela_->Registo().Identificacao.Ver() == "Clonada"; }));
+    EXPECT_FALSE(fs::exists(Var_Global().Ficheiro_Clone));
+    EXPECT_FALSE(Var_Global().Abrir_Clone);
+    EXPECT_FALSE(Var_Global().Clone_Pendente);
+    EXPECT_EQ(janela_->Nome_Ficheiro(), "Nil");
+}
+
+TEST_F(Gestor_Teste, AbreFicheiroPedidoErecusaFicheiroDanificado) {
+    Registo_Laje laje = orvalis_testes::Laje_De_Teste();
+    laje.Identificacao = "Do ficheiro";
+    const fs::path bom = pasta_.Caminho / "Trabalho" / "bom.Orvalis";
+    ASSERT_TRUE(Escrever_Laje(bom, laje));
+
+    // Opening is asked for by the main window before the window shows; the test's dialogs are
+    // handed over before the event loop runs.
+    Var_Global().Abrir_Ficheiro = true;
+    janela_ = new TForm_NovaLaje(orvalis_testes::Laje_De_Teste(), QStringLiteral("(Path) novo"));
+    r_.Ficheiro_Abrir = bom;
+    janela_->Definir_Dialogos(std::make_unique<Dialogos_Teste>(&r_));
+    janela_->show();
+    ASSERT_TRUE(orvalis_testes::Esperar([&] { return r_.Aberturas == 1; }));
+    EXPECT_EQ(janela_->Registo().Identificacao.Ver(), "Do ficheiro");
+    EXPECT_EQ(janela_->Nome_Ficheiro(), bom.string());
+    EXPECT_FALSE(Var_Global().Abrir_Ficheiro);
+    delete janela_.data();
+
+    const fs::path curto = pasta_.Caminho / "Trabalho" / "curto.Orvalis";
+    orvalis_testes::Escrever_Ficheiro(curto, std::string(100, 'x'));
+    Var_Global().Abrir_Ficheiro = true;
+    janela_ = new TForm_NovaLaje(orvalis_testes::Laje_De_Teste(), QStringLiteral("(Path) novo"));
+    r_ = Respostas();
+    r_.Ficheiro_Abrir = curto;
+    janela_->Definir_Dialogos(std::make_unique<Dialogos_Teste>(&r_));
+    janela_->show();
+    ASSERT_TRUE(orvalis_testes::Esperar([&] { return r_.Aberturas == 1; }));
+    EXPECT_EQ(r_.Avisos, 1);
+    EXPECT_EQ(janela_->Registo().Identificacao.Ver(), " Laje do Piso 1 ");
+    EXPECT_EQ(janela_->Nome_Ficheiro(), "Nil");
+}
+
+TEST_F(Gestor_Teste, PedidosDaJanelaPrincipal) {
+    Abrir();
+    Alterar_Geometria(QStringLiteral("4"));
+    Var_Global().Pedido_Sair = true;
+    janela_->Verificar_Pedidos();
+    ASSERT_TRUE(Fechada());
+    EXPECT_FALSE(Var_Global().Pedido_Sair);
+
+    Abrir();
+    const fs::path destino = pasta_.Caminho / "Trabalho" / "pedido.Orvalis";
+    r_.Ficheiro_Guardar = destino;
+    Var_Global().Pedido_Guardar = true;
+    janela_->Verificar_Pedidos();
+    ASSERT_TRUE(Fechada());
+    EXPECT_TRUE(fs::exists(destino));
+    EXPECT_FALSE(Var_Global().Pedido_Guardar);
+}
+
+TEST_F(Gestor_Teste, EnrolarEDesenrolar) {
+    Abrir();
+    janela_->resize(900, 560);
+    janela_->Enrolar();
+    ASSERT_TRUE(orvalis_testes::Esperar([&] { return janela_->Enrolada(); }));
+    EXPECT_LT(janela_->height(), 150);
+    EXPECT_TRUE(janela_->findChild<QToolButton*>(QStringLiteral("Desenrolar"))->isVisible());
+    janela_->Desenrolar();
+    ASSERT_TRUE(orvalis_testes::Esperar([&] { return !janela_->Enrolada(); }));
+    EXPECT_GT(janela_->height(), 525);
+    EXPECT_FALSE(janela_->findChild<QToolButton*>(QStringLiteral("Desenrolar"))->isVisible());
+}
+
+TEST_F(Gestor_Teste, PaginaDeResultados) {
+    Registo_Laje laje = orvalis_testes::Laje_De_Teste(4, 0);
+    laje.Medidas[Medida_Comprimento_Total].Valor = 4;
+    TPavimento tipo;
+    tipo.Escrever(Campo_Pavimento::NOME, "TESTE 150");
+    tipo.Escrever(Campo_Pavimento::PESOM2, "2.5");
+    tipo.Escrever(Campo_Pavimento::MRD, "400");
+    tipo.Escrever(Campo_Pavimento::VRD, "600");
+    tipo.Escrever(Campo_Pavimento::MFCTK, "200");
+    tipo.Escrever(Campo_Pavimento::EI, "500000");
+    laje.Solucao_Textos = tipo.Bloco();
+    Abrir(laje);
+    janela_->Mostrar_Pagina(Separador_Resultados);
+    const auto& p = janela_->Resultados()->Paineis();
+    EXPECT_EQ(p[0].Titulo, " E.L.U. de Resistência");
+    EXPECT_TRUE(p[0].Passa);
+    EXPECT_EQ(p[0].Linhas[3].Valor, "  400.00");
+    EXPECT_EQ(p[2].Linhas[1].Valor, "   10.00");
+}
+
+TEST_F(Gestor_Teste, CargasECalculoIndisponiveis) {
+    Abrir();
+    for (const char* nome : {"Lateral_Cargas", "Lateral_Calculo"}) {
+        auto* b = janela_->findChild<QToolButton*>(QLatin1String(nome));
+        ASSERT_NE(b, nullptr) << nome;
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_TRUE(b->toolTip().contains(QStringLiteral("Disponível numa próxima versão")));
+    }
+    const QStringList paginas = {"Setup",         "Forma da Laje",   "Dados Geométricos",
+                                 "Carregamentos", "Dimensionamento", "Resultados"};
+    ASSERT_EQ(janela_->Paginas()->count(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(janela_->Paginas()->tabText(i), paginas[i]);
+}
+
+} // namespace
