@@ -270,6 +270,7 @@ TForm_NovaLaje::TForm_NovaLaje(const Registo_Laje& registo, const QString& rotul
     layout->addWidget(Criar_Titulo());
     layout->addWidget(barra);
     layout->addWidget(corpo_, 1);
+    layout->addStretch(); // keeps the title and path line together when rolled up
 
     relogio_ = new QTimer(this);
     relogio_->setInterval(1000);
@@ -608,8 +609,7 @@ QWidget* TForm_NovaLaje::Criar_Pagina_Dimensionamento() {
     auto* grupo = new QGroupBox(pagina);
     auto* g = new QGridLayout(grupo);
     const QString rotulos[5] = {QStringLiteral("Tipo de laje :"), QStringLiteral("Altura mínima :"),
-                                QStringLiteral("Altura máxima :"), QStringLiteral("Chapa :"),
-                                QStringLiteral("Nervuras :")};
+                                QStringLiteral("Altura máxima :"), QString(), QStringLiteral("Nervuras :")};
     for (int i = 0; i < 5; ++i) {
         g->addWidget(new QLabel(rotulos[i], grupo), i, 0);
         dim_textos_[i] = Valor(grupo);
