@@ -375,12 +375,13 @@ Resultado_Script Ler(std::istream& entrada, TReporte& reporte, Estado_Script& es
     return {};
 }
 
-// Item lines cannot carry a line break: one inside a name would cut the entry in two.
+// A list entry cannot carry a line feed: one inside a name would cut the entry in two. (A name
+// read from a script never holds one; a CR inside a line is read back as it is.)
 std::string Sem_Quebras(std::string_view texto) {
     std::string s;
     s.reserve(texto.size());
     for (char c : texto)
-        if (c != '\r' && c != '\n') s += c;
+        if (c != '\n') s += c;
     return s;
 }
 
