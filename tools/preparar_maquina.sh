@@ -10,6 +10,7 @@ PACOTES=(
   nlohmann-json3-dev libcli11-dev libeigen3-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
+  poppler-utils
 )
 
 em_falta=()

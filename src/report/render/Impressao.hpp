@@ -1,0 +1,41 @@
+#pragma once
+// Printing one report page on a printer: the paper and orientation for the first four targets, the
+// printer's metrics in millimetres, the scale from the page's format to the paper's and the
+// offsets, then n copies, each its own document.
+#include "report/UReporte.hpp"
+
+#include <QPagedPaintDevice>
+#include <functional>
+
+namespace orvalis {
+
+inline constexpr const char* Titulo_Trabalho_Impressao = "Reporte Kormo";
+
+// Prints page n of the report on a paged device (a printer, or a PDF writer standing for one) as
+// print target alvo (1..17) in the given number of copies, each copy begun and ended as its own
+// document. falhou, when given, is asked after each copy whether the device reported an error; a
+// failed copy is abandoned and the next one still attempted. Returns the copies printed; nothing
+// is printed for a page outside the report or a target outside 1..17.
+int Imprimir_Pagina(QPagedPaintDevice& impressora, const TReporte& reporte, int n, int alvo, int copias,
+                    const std::function<bool()>& falhou = {});
+
+} // namespace orvalis
+
+#if defined(QT_PRINTSUPPORT_LIB)
+#include <QPrinter>
+
+namespace orvalis {
+
+// On a QPrinter: the job is titled "Reporte Kormo" and a copy whose job ends in error counts as
+// failed.
+inline int Imprimir_Pagina(QPrinter& impressora, const TReporte& reporte, int n, int alvo, int copias) {
+    impressora.setDocName(QString::fromLatin1(Titulo_Trabalho_Impressao));
+    return Imprimir_Pagina(static_cast<QPagedPaintDevice&>(impressora), reporte, n, alvo, copias,
+                           [&impressora] {
+                               return impressora.printerState() == QPrinter::Error ||
+                                      impressora.printerState() == QPrinter::Aborted;
+                           });
+}
+
+} // namespace orvalis
+#endif
