@@ -110,9 +110,9 @@ Argumentos Ler_Argumentos(std::string_view valor, int linha) {
 }
 
 // TP, TH and TF: a decimal integer (optional sign) that fits 32 bits, anything else is a
-// conversion error. The value is then clamped over its whole range into [minimo, maximo]: a page
-// type of 256 is type 8 and -1 is type 1. (Cutting the number to its low byte would make 256 a
-// page of type 1 and 259 one of type 3, which nobody writing a script could foresee.)
+// conversion error. The value is kept as an unsigned byte (its low eight bits, as the format has
+// always stored it) and then brought into [minimo, maximo]: a page type of 0 is 1 and one above 8
+// is 8, so 256 (byte 0) is type 1 and -1 (byte 255) is type 8.
 int Ler_Tipo(std::string_view valor, int linha, int minimo, int maximo) {
     std::string_view digitos = valor;
     bool negativo = false;
@@ -124,7 +124,8 @@ int Ler_Tipo(std::string_view valor, int linha, int minimo, int maximo) {
     const std::int64_t limite = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negativo ? 1 : 0);
     const std::int64_t v = Valor_Digitos(digitos, limite);
     if (v < 0) Erro_Conversao(linha, valor);
-    return static_cast<int>(std::clamp<std::int64_t>(negativo ? -v : v, minimo, maximo));
+    const auto byte = static_cast<std::uint8_t>(static_cast<std::uint64_t>(negativo ? -v : v) & 0xFFu);
+    return std::clamp<int>(byte, minimo, maximo);
 }
 
 // A line of the font or picture list. As written the line is the entry's number, "//", the name

@@ -107,11 +107,12 @@ TEST(Script_Reporte, Tipos_De_Pagina_Cabecalho_E_Rodape_Limitados) {
         int Pagina, Cabecalho, Rodape;
     };
     const Caso casos[] = {
-        {"[TP]0;", 1, 0, 0},          {"[TP]9;", 8, 0, 0},           {"[TP]5;", 5, 0, 0},
-        {"[TH]7;", 1, 3, 0},          {"[TF]7;", 1, 0, 3},           {"[TF]2;", 1, 0, 2},
-        {"[TP]256;", 8, 0, 0}, // the whole value is clamped, not its low byte (which is 0)
-        {"[TP]-1;", 1, 0, 0},         {"[TH]-3;", 1, 0, 0},          {"[TP]+4;", 4, 0, 0},
-        {"[TP]2147483647;", 8, 0, 0}, {"[TP]-2147483648;", 1, 0, 0}, {"[NP]9;", 1, 0, 0}, // NP is ignored
+        {"[TP]0;", 1, 0, 0},   {"[TP]9;", 8, 0, 0},          {"[TP]5;", 5, 0, 0},
+        {"[TH]7;", 1, 3, 0},   {"[TF]7;", 1, 0, 3},          {"[TF]2;", 1, 0, 2},
+        {"[TP]256;", 1, 0, 0}, // the low byte (0) counts: type 1
+        {"[TP]259;", 3, 0, 0}, {"[TP]-1;", 8, 0, 0},         {"[TH]-3;", 1, 3, 0},
+        {"[TP]+4;", 4, 0, 0},  {"[TP]2147483647;", 8, 0, 0}, {"[TP]-2147483648;", 1, 0, 0},
+        {"[NP]9;", 1, 0, 0}, // NP is ignored
     };
     for (const Caso& c : casos) {
         Leitura l;
