@@ -64,7 +64,7 @@ void Moldura_Horizontal(TZCanvas& c, std::string_view titulo) {
     c.Cor_Pincel = Branco;
     Fonte(c, "Verdana", 16, Fonte_Negrito);
     c.Cor_Fonte = Azul_Titulo;
-    c.EscreverEm(20, 13, titulo);
+    c.EscreverEm(20, 14, titulo);
     c.Cor_Fonte = 0;
 }
 
@@ -88,10 +88,14 @@ void Titulo_Valor(TZCanvas& c, int x, int y, std::string_view titulo, std::strin
 
 // The section of a block or tile drawn to scale in the box, when its picture is missing: the
 // outline with the rebates the unit rests on (blocks) and its rows of cells, dimensioned.
-void Esboco_Peca(TZCanvas& c, int x1, int y1, int x2, int y2, const Peca_Ceramica& p, bool abobadilha) {
+// With `escala` (mm of paper per mm of unit) above 0 every unit of a table is drawn to the same
+// scale; otherwise the unit fills its box.
+void Esboco_Peca(TZCanvas& c, int x1, int y1, int x2, int y2, const Peca_Ceramica& p, bool abobadilha,
+                 double escala = 0) {
     const int margem = 8;
-    const double escala = std::min(static_cast<double>(x2 - x1 - 2 * margem) / p.Largura,
-                                   static_cast<double>(y2 - y1 - 2 * margem) / p.Altura);
+    if (!(escala > 0))
+        escala = std::min(static_cast<double>(x2 - x1 - 2 * margem) / p.Largura,
+                          static_cast<double>(y2 - y1 - 2 * margem) / p.Altura);
     const int w = std::max(4, static_cast<int>(p.Largura * escala));
     const int h = std::max(4, static_cast<int>(p.Altura * escala));
     const int x = x1 + (x2 - x1 - w) / 2, y = y1 + (y2 - y1 - h) / 2;
@@ -155,6 +159,11 @@ void Imprimir_Tabela_Vigotas(const Empresa_Reporte& empresa, Apresentacao_Report
             Imagem_Se_Existe(c, x + 1, 41, x + 57, 83, Pasta_Dados("Vigotas/") + std::string(v.Nome) + ".BMP",
                              false);
         }
+        Fonte(c, "Arial", 8, Fonte_Italico);
+        c.EscreverEm(16, 92,
+                     Em_1252("Vigotas pré-esforçadas de betão, secção de 120 x 120 mm; fios de pré-esforço "
+                             "indicados em número e diâmetro (mm)."));
+        c.EscreverEm(16, 97, Em_1252("Pesos por metro de vigota."));
         // The right-hand column: wires and weight of each joist.
         int y = 30;
         for (const Vigota_Prefabricada& v : Tabela_Vigotas) {
@@ -255,6 +264,8 @@ void Imprimir_Tabela_Abobadilhas(const Empresa_Reporte& empresa, Apresentacao_Re
 
         // Grid: one row per height, three widths per row.
         const int larg = 78, alto = 50;
+        // One scale for the whole table: the widest and the highest unit fit their cells.
+        const double escala = std::min((larg - 4 - 16) / 380.0, (alto - 10 - 16) / 250.0);
         for (std::size_t k = 0; k < Tabela_Abobadilhas.size(); ++k) {
             const Peca_Ceramica& p = Tabela_Abobadilhas[k];
             const int col = static_cast<int>(k % 3), lin = static_cast<int>(k / 3);
@@ -270,7 +281,7 @@ void Imprimir_Tabela_Abobadilhas(const Empresa_Reporte& empresa, Apresentacao_Re
                 c.ImagemMemoria(x + 2, y + 8, x + larg - 2, y + alto - 2, std::move(img),
                                 static_cast<int>(k) + 1);
             else
-                Esboco_Peca(c, x + 2, y + 8, x + larg - 2, y + alto - 2, p, true);
+                Esboco_Peca(c, x + 2, y + 8, x + larg - 2, y + alto - 2, p, true, escala);
         }
         // Heights of the rows.
         Fonte(c, "Arial", 8, Fonte_Negrito);
@@ -281,7 +292,7 @@ void Imprimir_Tabela_Abobadilhas(const Empresa_Reporte& empresa, Apresentacao_Re
                     " mm");
 
         // The factory block: maker and the user's company.
-        Caixa_Sombreada(c, 300, 34, 388, 160);
+        Caixa_Sombreada(c, 300, 34, 388, 156);
         Fonte(c, "Arial", 8, Fonte_Negrito);
         Faixa_Titulo(c, 300, 34, 388, 41, Em_1252("Fábrica"));
         Imagem_Se_Existe(c, 304, 46, 344, 61, Logo_Fabricante(), false);

@@ -171,6 +171,7 @@ struct Dados_Parede {
     const char* Rotulo_Considerar;
     std::string Proposto, Considerar, Unidade_Carga;
     const char* Formula;
+    bool Transversal = false; // the wall cut across: its picture keeps the band above the wall free
 };
 
 void Pagina_Parede(const Registo_Laje& laje, const Dados_Parede& d,
@@ -193,7 +194,7 @@ void Pagina_Parede(const Registo_Laje& laje, const Dados_Parede& d,
     if (d.Tipo >= 1 && d.Tipo <= Ultimo_Tipo_Com_Imagem) {
         Fonte(c, "Arial", 7, Fonte_Negrito);
         c.Cor_Fonte = Azul;
-        c.EscreverEm(d.Tipo <= 10 ? 107 : 140, 34, d.Peso + " kN/m2");
+        c.EscreverEm(d.Transversal ? 160 : d.Tipo <= 10 ? 107 : 140, 34, d.Peso + " kN/m2");
         c.Cor_Fonte = 0;
         Fonte(c, "Arial", 6, Fonte_Negrito);
         c.EscreverEm(181, 60, d.Altura + " m");
@@ -201,7 +202,7 @@ void Pagina_Parede(const Registo_Laje& laje, const Dados_Parede& d,
 
     // 2. The rows.
     int y = 98;
-    const int xr = 105, xv = 116, xu = 176;
+    const int xr = 105, xv = 116, xu = 150;
     Fonte(c, "Verdana", 8, Fonte_Negrito);
     c.EscreverEm(xr, y, "Nome");
     Fonte(c, "Verdana", 8, Fonte_Italico);
@@ -240,7 +241,7 @@ void Pagina_Parede(const Registo_Laje& laje, const Dados_Parede& d,
     c.Cor_Fonte = 0;
 
     // 5. Notes and foot.
-    Observacoes(c, laje, 200);
+    Observacoes(c, laje, 168);
     Desenhar_Moldura_Pe(c, laje, o);
     Entregar_Pagina(c, TPagina(1, 0, 0));
 }
@@ -280,6 +281,7 @@ void Pagina_Transversais(const Registo_Laje& laje) {
     d.Considerar = T(laje.Cargas_Tramo1.Pt_Texto);
     d.Unidade_Carga = " kN/m";
     d.Formula = "Fc = Altura * P * Sec ( Alfa )";
+    d.Transversal = true;
     Pagina_Parede(laje, d,
                   {{"Alfa", T(laje.Transversal_Alfa_Texto) + Em_1252("º"), " Graus"},
                    {"X", T(laje.Transversal_X1_Texto), " Metros"}});
@@ -318,7 +320,7 @@ void Pe_Folha(TZCanvas& c, const Registo_Laje& laje, bool identificacao) {
             Fonte(c, "Verdana", 7);
             c.EscreverEm(x, y, Em_1252(rotulo));
             Fonte(c, "Verdana", 8, Fonte_Negrito);
-            c.Escrever(valor);
+            c.EscreverEm(x + 24, y, valor);
         };
         linha(16, 265, "Obra : ", T(laje.Identificacao));
         linha(16, 272, "Localização : ", T(laje.Localizacao));
@@ -335,16 +337,16 @@ void Pagina_Betonilhas(const Registo_Laje& laje, bool identificacao) {
                   Em_1252("Exemplos de pesos por m2 de pavimento (kN/m2)"));
     // Four build-ups to a row: the six lighter ones (ceramic tiles) first, then the six heavier
     // ones (natural stone and suspended ceiling).
-    const int larg = 92, alto = 74;
+    const int larg = 90, alto = 74;
     for (int k = 1; k <= Tipos_Betonilha; ++k) {
         const Linha_Betonilha& b = Tabela_Betonilhas[static_cast<std::size_t>(k - 1)];
         const int col = (k - 1) % 4, lin = (k - 1) / 4;
-        const int x = 16 + col * (larg + 6), y = 30 + lin * (alto + 4);
+        const int x = 18 + col * (larg + 4), y = 30 + lin * (alto + 4);
         Caixa_Sombreada(c, x, y, x + larg, y + alto);
         Fonte(c, "Arial", 8, Fonte_Negrito);
         Faixa_Titulo(c, x, y, x + larg, y + 6, std::to_string(k) + "  -  " + Em_1252(b.Nome));
         Imagem_RGB img = Carregar_Imagem_Dados(Cargas(Imagem_Betonilha(k)), true);
-        if (!img.Vazia()) c.ImagemMemoria(x + 7, y + 8, x + 85, y + 60, std::move(img), k);
+        if (!img.Vazia()) c.ImagemMemoria(x + 6, y + 8, x + 84, y + 60, std::move(img), k);
         Fonte(c, "Arial", 7);
         c.EscreverEm(x + 3, y + 63,
                      Em_1252(k <= 6 ? "Revestimento cerâmico" : "Pedra natural e tecto falso"));
@@ -387,11 +389,11 @@ std::vector<std::string> Medidas_Blocos(int k) {
 void Pagina_Paredes(const Registo_Laje& laje, bool identificacao) {
     TZCanvas c;
     Moldura_Folha(c, "Tipos de Paredes", Em_1252("Peso por m2 de parede, rebocada nas duas faces (kN/m2)"));
-    const int larg = 51, alto = 74;
+    const int larg = 50, alto = 74;
     for (int k = 1; k <= Tipos_Parede; ++k) {
         const Tipo_Parede& p = Tabela_Paredes[static_cast<std::size_t>(k - 1)];
         const int col = (k - 1) % 7, lin = (k - 1) / 7;
-        const int x = 16 + col * (larg + 5), y = 30 + lin * (alto + 4);
+        const int x = 18 + col * (larg + 4), y = 30 + lin * (alto + 4);
         Caixa_Sombreada(c, x, y, x + larg, y + alto);
         Fonte(c, "Arial", 7, Fonte_Negrito);
         Faixa_Titulo(c, x, y, x + larg, y + 6, "P" + std::to_string(k));
