@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace orvalis {
 
@@ -42,8 +43,10 @@ std::string Valor(const TPavimento& t, Campo_Pavimento campo) {
     return std::string(v);
 }
 
+// A picture of the printing folder; the catalogue's names are taken as plain file names.
 std::string Caminho_Impressao(std::string_view nome) {
-    return Var_Global().Caminho_Impressao + Sem_Espacos(nome);
+    const std::string simples = std::filesystem::path(Sem_Espacos(nome)).filename().string();
+    return simples.empty() ? std::string() : Var_Global().Caminho_Impressao + simples;
 }
 
 // The picture of the type (BMP, packed) and the deck profile (packed under its ".bmp" name).

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace orvalis {
@@ -54,8 +55,11 @@ std::string N2(double v) {
     return Sem_Espacos(Numero_Texto2(v));
 }
 
+// A picture of the loads folder. Names read from a project file are taken as plain file names, so
+// that a damaged or hostile record cannot point the report outside the folder.
 std::string Cargas(std::string_view nome) {
-    return Var_Global().Caminho_Cargas + std::string(nome);
+    const std::string simples = std::filesystem::path(std::string(nome)).filename().string();
+    return simples.empty() ? std::string() : Var_Global().Caminho_Cargas + simples;
 }
 
 // The frame of the record's documents: title in Times bold 18, green, and the user logo box of the
