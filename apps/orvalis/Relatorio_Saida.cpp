@@ -14,8 +14,8 @@
 #include "report/render/UExportar.hpp"
 
 #include <QGuiApplication>
+#include <cstdio>
 #include <cstdlib>
-#include <memory>
 #endif
 
 namespace orvalis::cli {
@@ -61,16 +61,29 @@ void Acrescentar_Opcoes_Saida(CLI::App& sub, Opcoes_Saida& o, bool saida_obrigat
 
 #if ORVALIS_COM_RENDER
 
+namespace {
+
+// Qt's own diagnostics (run-time folder, font fallbacks) are not for the user of the command
+// line; only its errors get through.
+void Mensagens_Qt(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+        std::fprintf(stderr, "orvalis: %s\n", qPrintable(mensagem));
+}
+
+} // namespace
+
 void Preparar_Render() {
-    static std::unique_ptr<QGuiApplication> aplicacao;
     if (QGuiApplication::instance() == nullptr) {
+        qInstallMessageHandler(Mensagens_Qt);
         // Without a display the pages are drawn off screen; a platform chosen by the user stays.
         const char* plataforma = std::getenv("QT_QPA_PLATFORM");
         if (plataforma == nullptr || *plataforma == '\0') ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         static int argc = 1;
         static char nome[] = "orvalis";
         static char* argv[] = {nome, nullptr};
-        aplicacao = std::make_unique<QGuiApplication>(argc, argv);
+        // Never destroyed: at exit Qt's own globals go first, and destroying the application after
+        // them crashes the program once its work is done (status 139 instead of 0).
+        (void)new QGuiApplication(argc, argv);
     }
     Iniciar_Render();
 }
@@ -82,12 +95,17 @@ void Gravar_Reporte(const Opcoes_Saida& o) {
     const std::filesystem::path destino(o.Saida);
     const std::string extensao = Extensao_Minuscula(destino);
 
-    const bool preto_branco_antes = Preto_Branco;
-    Preto_Branco = o.Preto_Branco;
+    // Drawn as the viewer starts out (pictures at full definition, not their screen previews),
+    // in colour or black and white as asked; the switches are put back afterwards.
     struct Repor {
-        bool valor;
-        ~Repor() { Preto_Branco = valor; }
-    } repor{preto_branco_antes};
+        bool preto_branco = Preto_Branco, alta_definicao = Alta_Definicao;
+        ~Repor() {
+            Preto_Branco = preto_branco;
+            Alta_Definicao = alta_definicao;
+        }
+    } repor;
+    Preto_Branco = o.Preto_Branco;
+    Alta_Definicao = true;
 
     std::string erro;
     if (extensao == ".pdf") {

@@ -8,18 +8,16 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
-#include <memory>
 #include <vector>
 
 namespace orvalis_testes {
 
 inline void Garantir_Aplicacao() {
-    static std::unique_ptr<QGuiApplication> aplicacao;
     if (QGuiApplication::instance() == nullptr) {
         static int argc = 1;
         static char nome[] = "orvalis_render_tests";
         static char* argv[] = {nome, nullptr};
-        aplicacao = std::make_unique<QGuiApplication>(argc, argv);
+        new QGuiApplication(argc, argv); // lives to the end of the process
     }
     orvalis::Iniciar_Render();
 }
