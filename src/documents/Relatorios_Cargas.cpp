@@ -341,7 +341,7 @@ void Pagina_Betonilhas(const Registo_Laje& laje, bool identificacao) {
                   Em_1252("Exemplos de pesos por m2 de pavimento (kN/m2)"));
     // Four build-ups to a row: the six lighter ones (ceramic tiles) first, then the six heavier
     // ones (natural stone and suspended ceiling).
-    const int larg = 90, alto = 74;
+    const int larg = 90, alto = 72;
     for (int k = 1; k <= Tipos_Betonilha; ++k) {
         const Linha_Betonilha& b = Tabela_Betonilhas[static_cast<std::size_t>(k - 1)];
         const int col = (k - 1) % 4, lin = (k - 1) / 4;
@@ -352,10 +352,10 @@ void Pagina_Betonilhas(const Registo_Laje& laje, bool identificacao) {
         Imagem_RGB img = Carregar_Imagem_Dados(Cargas(Imagem_Betonilha(k)), true);
         if (!img.Vazia()) c.ImagemMemoria(x + 6, y + 8, x + 84, y + 60, std::move(img), k);
         Fonte(c, "Arial", 7);
-        c.EscreverEm(x + 3, y + 63,
+        c.EscreverEm(x + 3, y + 61,
                      Em_1252(k <= 6 ? "Revestimento cerâmico" : "Pedra natural e tecto falso"));
         Fonte(c, "Arial", 9, Fonte_Negrito);
-        Escrever_Direita(c, x + larg - 3, y + 66, Virgula_Ponto(b.Peso_Texto) + " kN/m2");
+        Escrever_Direita(c, x + larg - 3, y + 65, Virgula_Ponto(b.Peso_Texto) + " kN/m2");
     }
     Pe_Folha(c, laje, identificacao);
     Entregar_Pagina(c, TPagina(4, 0, 0));
@@ -393,7 +393,7 @@ std::vector<std::string> Medidas_Blocos(int k) {
 void Pagina_Paredes(const Registo_Laje& laje, bool identificacao) {
     TZCanvas c;
     Moldura_Folha(c, "Tipos de Paredes", Em_1252("Peso por m2 de parede, rebocada nas duas faces (kN/m2)"));
-    const int larg = 50, alto = 74;
+    const int larg = 50, alto = 72;
     for (int k = 1; k <= Tipos_Parede; ++k) {
         const Tipo_Parede& p = Tabela_Paredes[static_cast<std::size_t>(k - 1)];
         const int col = (k - 1) % 7, lin = (k - 1) / 7;
@@ -418,7 +418,7 @@ void Pagina_Paredes(const Registo_Laje& laje, bool identificacao) {
             }
         }
         Fonte(c, "Arial", 9, Fonte_Negrito);
-        Escrever_Direita(c, x + larg - 2, y + 66, Sem_Espacos(p.Peso_Texto) + " kN/m2 ");
+        Escrever_Direita(c, x + larg - 2, y + 65, Sem_Espacos(p.Peso_Texto) + " kN/m2 ");
     }
     Pe_Folha(c, laje, identificacao);
     Entregar_Pagina(c, TPagina(4, 0, 0));
