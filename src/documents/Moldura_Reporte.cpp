@@ -205,7 +205,7 @@ fs::path Logo_Fabricante() {
 
 std::string Texto_Fixo2(double v, int largura) {
     if (!std::isfinite(v)) return Alinhar_Direita(std::string(Traco_Sem_Valor), largura);
-    if (v == 0) v = 0; // no "-0.00"
+    if (std::fabs(v) < 0.005) v = 0; // no "-0.00" for what rounds to zero
     char b[64];
     std::snprintf(b, sizeof b, "%*.2f", largura, v);
     return b;
@@ -213,12 +213,12 @@ std::string Texto_Fixo2(double v, int largura) {
 
 std::string Texto_4_2(double v) {
     if (!std::isfinite(v)) return std::string(Traco_Sem_Valor);
-    return Formato("%4.2f", v == 0 ? 0.0 : v);
+    return Formato("%4.2f", std::fabs(v) < 0.005 ? 0.0 : v);
 }
 
 std::string Texto_3_1(double v) {
     if (!std::isfinite(v)) return std::string(Traco_Sem_Valor);
-    return Formato("%3.1f", v == 0 ? 0.0 : v);
+    return Formato("%3.1f", std::fabs(v) < 0.05 ? 0.0 : v);
 }
 
 std::string Texto_Quociente2(double numerador, double divisor, int largura) {

@@ -119,6 +119,8 @@ TEST(Moldura_Reporte, NumberTextsNeverShowNonNumbers) {
         {Texto_Fixo2(14.0), "   14.00"},
         {Texto_Fixo2(-3.456), "   -3.46"},
         {Texto_Fixo2(-0.0), "    0.00"},
+        {Texto_Fixo2(-0.004), "    0.00"},
+        {Texto_4_2(-0.001), "0.00"},
         {Texto_Fixo2(std::nan(""), 8), "       \x97"},
         {Texto_Fixo2(1.0 / 0.0, 3), "  \x97"},
         {Texto_4_2(3.4), "3.40"},
