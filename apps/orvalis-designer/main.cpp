@@ -1,12 +1,29 @@
-// orvalis-designer: the desktop program.
-#include <QApplication>
-
+// orvalis-designer: the desktop program. The settings are built before any window (folders, the
+// manufacturer, the configuration file), then the main window shows with its splash.
 #include "ui/Main.hpp"
+
+#include "core/Pastas.hpp"
+#include "core/UN_VarGlobal.hpp"
+#include "ui/Dialogo_Janela.hpp"
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvalis Designer LajesMistas"));
+    const QString titulo = QString::fromUtf8(orvalis::Titulo_Aplicacao.data(),
+                                             static_cast<qsizetype>(orvalis::Titulo_Aplicacao.size()));
+    QApplication::setApplicationName(titulo);
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+
+    const auto arranque =
+        orvalis::Inicializacao_Arranque(orvalis::Var_Global(), orvalis::Pastas_Do_Processo());
+    // Without its configuration file the program carries on with the defaults, after saying so.
+    if (arranque.Mensagem)
+        orvalis::Dialogo(titulo, QString::fromStdString(*arranque.Mensagem), QString(),
+                         QStringLiteral("TWarning"));
+
     orvalis::TMainForm janela;
     janela.show();
+    janela.Arrancar(true);
     return QApplication::exec();
 }

@@ -1,18 +1,550 @@
 #include "ui/Main.hpp"
 
+#include "core/Codificacao.hpp"
+#include "core/Procurar_Ficheiro.hpp"
+#include "core/windows/FConfig_Utilizador.hpp"
+#include "ui/Desvanecer.hpp"
+#include "ui/Dialogo_Janela.hpp"
+#include "ui/Imagens_Principal.hpp"
+#include "ui/Listas_Prefabricados.hpp"
+#include "ui/Sobre.hpp"
+#include "ui/UNovaLaje.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLinearGradient>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QNetworkInformation>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <algorithm>
+#include <filesystem>
 
 namespace orvalis {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Messages show the box's own OK button (no button set named).
+const QString Sem_Botoes;
+
+const QString Mais_Tarde = QStringLiteral("Disponível numa próxima versão");
+
+// The maker's addresses: the program's web page (first banner of the configuration) and the mail
+// of its technical department.
+const QString Pagina_Omissao = QStringLiteral("http://www.orvalis.example");
+const QString Correio_Tecnico = QStringLiteral("apoio.tecnico@orvalis.example");
+
+QString Q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// A menu item that waits for a window of later work: present, disabled, saying so.
+QAction* Mais_Tarde_Item(QMenu* menu, const QString& texto) {
+    QAction* a = menu->addAction(texto);
+    a->setEnabled(false);
+    a->setToolTip(Mais_Tarde);
+    a->setStatusTip(Mais_Tarde);
+    return a;
+}
+
+// Menu items of a fixed size (at least), with icons of a given side.
+class Estilo_Menu : public QProxyStyle {
+public:
+    Estilo_Menu(QSize item, int icone) : item_(item), icone_(icone) {}
+
+    QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcao, const QSize& tamanho,
+                           const QWidget* w) const override {
+        QSize r = QProxyStyle::sizeFromContents(tipo, opcao, tamanho, w);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opcao);
+        if (tipo == CT_MenuItem && item != nullptr && item->menuItemType != QStyleOptionMenuItem::Separator)
+            r = r.expandedTo(item_);
+        return r;
+    }
+    int pixelMetric(PixelMetric m, const QStyleOption* opcao, const QWidget* w) const override {
+        if (m == PM_SmallIconSize) return icone_;
+        return QProxyStyle::pixelMetric(m, opcao, w);
+    }
+
+private:
+    QSize item_;
+    int icone_;
+};
+
+void Dimensionar_Itens(QMenu* menu, QSize item, int icone) {
+    auto* estilo = new Estilo_Menu(item, icone);
+    estilo->setParent(menu);
+    menu->setStyle(estilo);
+}
+
+} // namespace
+
+bool Computador_Em_Linha() {
+    static const bool carregado =
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    if (!carregado) return false;
+    const QNetworkInformation* info = QNetworkInformation::instance();
+    return info != nullptr && info->reachability() == QNetworkInformation::Reachability::Online;
+}
 
 TMainForm::TMainForm(QWidget* pai) : QMainWindow(pai), area_(new QMdiArea(this)) {
-    setWindowTitle(QStringLiteral("Orvalis Designer LajesMistas"));
+    setWindowTitle(
+        QString::fromUtf8(Titulo_Aplicacao.data(), static_cast<qsizetype>(Titulo_Aplicacao.size())));
+    setObjectName(QStringLiteral("TMainForm"));
+    setWindowIcon(QIcon(Desenhar_Botao(Imagem_Botao::Nova_Laje, 64)));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    QLinearGradient fundo(0, 0, 0, 1000);
+    fundo.setColorAt(0, QColor(92, 112, 140));
+    fundo.setColorAt(1, QColor(52, 66, 88));
+    area_->setBackground(fundo);
+    area_->setObjectName(QStringLiteral("Area"));
     setCentralWidget(area_);
-    auto* ficheiro = menuBar()->addMenu(QStringLiteral("&Ficheiro"));
-    ficheiro->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
-    statusBar()->showMessage(QStringLiteral("Orvalis Designer"));
-    resize(1024, 700);
+
+    Criar_Accoes();
+    Criar_Menus();
+    Criar_Botoes();
+    Criar_Barra_Estado();
+
+    temporizador_ = new QTimer(this);
+    temporizador_->setInterval(1000);
+    connect(temporizador_, &QTimer::timeout, this, &TMainForm::Actualizar);
+    temporizador_->start();
+    connect(area_, &QMdiArea::subWindowActivated, this, [this] { Actualizar(); });
+
+    resize(1280, 860);
+    Actualizar();
+}
+
+TMainForm::~TMainForm() {
+    // The child windows go with the frame's base part, after this part's members: nothing of theirs
+    // may call back into this window then.
+    disconnect(area_, nullptr, this, nullptr);
+    temporizador_->stop();
+}
+
+void TMainForm::Criar_Accoes() {
+    fechar_ = new QAction(QStringLiteral("&Fechar"), this);
+    fechar_->setObjectName(QStringLiteral("Fechar"));
+    fechar_->setStatusTip(QStringLiteral("Fechar a laje activa sem guardar (pergunta se houver alterações)"));
+    connect(fechar_, &QAction::triggered, this, [] { Var_Global().Pedido_Sair = true; });
+
+    guardar_ = new QAction(QStringLiteral("&Guardar dados"), this);
+    guardar_->setObjectName(QStringLiteral("Guardar_Dados"));
+    guardar_->setStatusTip(QStringLiteral("Guardar a laje activa e fechá-la"));
+    connect(guardar_, &QAction::triggered, this, [] { Var_Global().Pedido_Guardar = true; });
+
+    fechar_todas_ = new QAction(QStringLiteral("Fechar Todas"), this);
+    fechar_todas_->setObjectName(QStringLiteral("Fechar_Todas"));
+    connect(fechar_todas_, &QAction::triggered, area_, &QMdiArea::closeAllSubWindows);
+}
+
+void TMainForm::Criar_Menus() {
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { min-width: 84px; padding: 4px 8px; }"));
+
+    QMenu* ficheiro = menuBar()->addMenu(QStringLiteral("     &Ficheiro"));
+    Dimensionar_Itens(ficheiro, QSize(350, 65), 40);
+    ficheiro->setFont(QFont(ficheiro->font().family(), 11));
+    ficheiro->setToolTipsVisible(true);
+    QAction* nova = ficheiro->addAction(QIcon(Desenhar_Botao(Imagem_Botao::Nova_Laje, 40)),
+                                        QStringLiteral("&Nova Laje"), this, &TMainForm::Nova_Laje);
+    nova->setObjectName(QStringLiteral("Nova_Laje"));
+    nova->setShortcut(QKeySequence::New);
+    QAction* abrir = ficheiro->addAction(QIcon(Desenhar_Botao(Imagem_Botao::Abrir_Laje, 40)),
+                                         QStringLiteral("&Abrir Laje"), this, &TMainForm::Abrir_Laje);
+    abrir->setObjectName(QStringLiteral("Abrir_Laje"));
+    abrir->setShortcut(QKeySequence::Open);
+    ficheiro->addAction(fechar_);
+    ficheiro->addAction(guardar_);
+    ficheiro->addSeparator();
+    QAction* sair = ficheiro->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
+    sair->setObjectName(QStringLiteral("Sair"));
+
+    QMenu* editar = menuBar()->addMenu(QStringLiteral("     &Editar"));
+    Dimensionar_Itens(editar, QSize(250, 25), 16);
+    editar->addAction(QStringLiteral("Cortar"), QKeySequence::Cut, this, [this] { Edicao("cut"); });
+    editar->addAction(QStringLiteral("Copiar"), QKeySequence::Copy, this, [this] { Edicao("copy"); });
+    editar->addAction(QStringLiteral("Colar"), QKeySequence::Paste, this, [this] { Edicao("paste"); });
+    editar->addAction(QStringLiteral("Seleccionar tudo"), QKeySequence::SelectAll, this,
+                      [this] { Edicao("selectAll"); });
+
+    QMenu* tabelas = menuBar()->addMenu(QStringLiteral("      &Tabelas"));
+    tabelas->setToolTipsVisible(true);
+    Mais_Tarde_Item(tabelas, QStringLiteral("Tabela de Vigotas"));
+    tabelas
+        ->addAction(QStringLiteral("Lista de Vigotas"), this,
+                    [this] { Abrir_Lista_Prefabricados(Tipo_Prefabricado::Vigotas); })
+        ->setObjectName(QStringLiteral("Lista_Vigotas"));
+    Mais_Tarde_Item(tabelas, QStringLiteral("Tabela de Abobadilhas"));
+    tabelas
+        ->addAction(QStringLiteral("Lista de Abobadilhas"), this,
+                    [this] { Abrir_Lista_Prefabricados(Tipo_Prefabricado::Abobadilhas); })
+        ->setObjectName(QStringLiteral("Lista_Abobadilhas"));
+    tabelas
+        ->addAction(QStringLiteral("Lista de Tijoleiras"), this,
+                    [this] { Abrir_Lista_Prefabricados(Tipo_Prefabricado::Tijoleiras); })
+        ->setObjectName(QStringLiteral("Lista_Tijoleiras"));
+    tabelas->addSeparator();
+    Mais_Tarde_Item(tabelas, QStringLiteral("Pavimentos e Revestimentos "));
+    Mais_Tarde_Item(tabelas, QStringLiteral("Tabela de Paredes"));
+
+    QMenu* utilitarios = menuBar()->addMenu(QStringLiteral("      &Utilitários"));
+    utilitarios->setToolTipsVisible(true);
+    Mais_Tarde_Item(utilitarios, QStringLiteral("Quadro de Lajes"));
+    Mais_Tarde_Item(utilitarios, QStringLiteral("Tabela de ferros"));
+    QAction* viro = utilitarios->addAction(QStringLiteral("Viro Betão (R)   - Betão Armado"));
+    viro->setObjectName(QStringLiteral("Viro_Betao"));
+    viro->setEnabled(false);
+    viro->setToolTip(QStringLiteral("Nenhum programa de betão armado está configurado neste computador"));
+    utilitarios->addSeparator();
+    utilitarios->addAction(QStringLiteral("Dados do Utilizador"), this, &TMainForm::Dados_Utilizador)
+        ->setObjectName(QStringLiteral("Dados_Utilizador"));
+
+    QMenu* janelas = menuBar()->addMenu(QStringLiteral("      &Janelas"));
+    janelas->addAction(QStringLiteral("&Em Cascata"), area_, &QMdiArea::cascadeSubWindows);
+    janelas->addAction(QStringLiteral("&Horizontal"), this, [this] { Ladrilhar(true); });
+    janelas->addAction(QStringLiteral("&Vertical"), this, [this] { Ladrilhar(false); });
+    janelas->addAction(QStringLiteral("&Minimizar"), this, [this] {
+        for (QMdiSubWindow* s : area_->subWindowList())
+            s->showMinimized();
+    });
+    janelas->addAction(QStringLiteral("&Organizar Tudo"), this, &TMainForm::Organizar_Icones);
+    janelas->addSeparator();
+    janelas->addAction(fechar_todas_);
+
+    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("      &Ajuda"));
+    ajuda->setToolTipsVisible(true);
+    ajuda->addAction(QStringLiteral("Lajes mistas com o perfil Tarsa..."), this,
+                     [this] { Abrir_Documento("Laje_Mista_Tarsa.pdf"); });
+    ajuda->addAction(QStringLiteral("Ajuda em PDF..."), this, [this] { Abrir_Documento("Manual.pdf"); });
+    ajuda->addSeparator();
+    QAction* pagina =
+        ajuda->addAction(QStringLiteral("Orvalis na Internet..."), this, [this] { Abrir_Pagina(0); });
+    QAction* suporte =
+        ajuda->addAction(QStringLiteral("Apoio técnico Orvalis..."), this, [this] { Abrir_Pagina(2); });
+    for (QAction* a : {pagina, suporte}) {
+        a->setToolTip(QStringLiteral("Só com ligação à Internet"));
+        em_linha_.append(a);
+    }
+    ajuda->addSeparator();
+    ajuda->addAction(QStringLiteral("Acerca do Orvalis Designer..."), this, &TMainForm::Sobre)
+        ->setObjectName(QStringLiteral("Acerca"));
+}
+
+void TMainForm::Criar_Botoes() {
+    botoes_ = new QToolBar(QStringLiteral("Botões"), this);
+    botoes_->setObjectName(QStringLiteral("Botoes"));
+    botoes_->setMovable(false);
+    botoes_->setFloatable(false);
+    botoes_->setIconSize(QSize(56, 56));
+    botoes_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    botoes_->setStyleSheet(QStringLiteral(
+        "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfe, stop:1 #dde3ec);"
+        " border-bottom: 1px solid #9aa4b4; spacing: 6px; padding: 4px 8px; }"
+        "QToolButton { min-width: 104px; font: 9pt 'DejaVu Sans'; color: #183a6e; padding: 4px; }"
+        "QToolButton:hover { background: #ffffff; border: 1px solid #9fb6d8; border-radius: 4px; }"
+        "QToolButton:pressed { background: #cfe0f7; }"));
+
+    struct Botao {
+        const char* nome;
+        const char* texto;
+        const char* dica;
+        Imagem_Botao imagem;
+    };
+    const Botao definicoes[5] = {
+        {"Botao1", "Nova Laje", "Nova Laje,,  criar um ficheiro para um cálculo novo",
+         Imagem_Botao::Nova_Laje},
+        {"Botao2", "Abrir Laje", "Abrir Laje, abrir ficheiro de disco ou em rede ( ficheiro existente )...",
+         Imagem_Botao::Abrir_Laje},
+        {"Botao3", "Pavimentos",
+         "Pavimentos,  ver lista de pavimentos com dados mecânicos e de dimensionamento...",
+         Imagem_Botao::Pavimentos},
+        {"Botao4", "Documentação",
+         "Documentação técnica, ver documentos em formato pdf com informações das lajes...",
+         Imagem_Botao::Documentacao},
+        {"botao5", "Informações", "Informações, ver dados mecânicos das  lajes ...",
+         Imagem_Botao::Informacoes},
+    };
+    for (const Botao& b : definicoes) {
+        QIcon icone;
+        icone.addPixmap(Desenhar_Botao(b.imagem, 112), QIcon::Normal, QIcon::Off);
+        icone.addPixmap(Desenhar_Botao(b.imagem, 112, true), QIcon::Active, QIcon::Off);
+        icone.addPixmap(Desenhar_Botao(b.imagem, 112, true), QIcon::Selected, QIcon::Off);
+        QAction* a = botoes_->addAction(icone, QString::fromUtf8(b.texto));
+        a->setObjectName(QString::fromUtf8(b.nome));
+        a->setToolTip(QString::fromUtf8(b.dica));
+        a->setStatusTip(QString::fromUtf8(b.dica));
+    }
+    connect(botoes_->findChild<QAction*>(QStringLiteral("Botao1")), &QAction::triggered, this,
+            &TMainForm::Nova_Laje);
+    connect(botoes_->findChild<QAction*>(QStringLiteral("Botao2")), &QAction::triggered, this,
+            &TMainForm::Abrir_Laje);
+    connect(botoes_->findChild<QAction*>(QStringLiteral("Botao4")), &QAction::triggered, this,
+            [this] { Abrir_Documento("Manual.pdf"); });
+    connect(botoes_->findChild<QAction*>(QStringLiteral("botao5")), &QAction::triggered, this,
+            [this] { Abrir_Documento("Laje_Mista_Tarsa.pdf"); });
+    // The catalogue list window comes with later work.
+    QAction* pavimentos = botoes_->findChild<QAction*>(QStringLiteral("Botao3"));
+    pavimentos->setEnabled(false);
+    pavimentos->setToolTip(pavimentos->toolTip() + QStringLiteral("\n(") + Mais_Tarde + QStringLiteral(")"));
+
+    // At the right: the mail picture and the program's logo, both for the maker, on line only.
+    auto* mola = new QWidget(botoes_);
+    mola->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    botoes_->addWidget(mola);
+    QAction* correio =
+        botoes_->addAction(QIcon(Desenhar_Botao(Imagem_Botao::Correio, 112)), QStringLiteral("e-Mail"));
+    correio->setObjectName(QStringLiteral("Correio"));
+    correio->setToolTip(QStringLiteral("Pedir informações via e-Mail   ..."));
+    correio->setStatusTip(correio->toolTip());
+    connect(correio, &QAction::triggered, this, &TMainForm::Enviar_Correio);
+    em_linha_.append(correio);
+
+    QPixmap marca;
+    const std::string logo1 = Var_Global().Ficheiro_Logo1;
+    if (!logo1.empty()) {
+        const fs::path encontrado = Procurar_Ficheiro(logo1);
+        if (!encontrado.empty()) marca.load(Q(encontrado.string()));
+    }
+    if (marca.isNull()) marca = Desenhar_Marca(256, 96);
+    // A flat push button: the bar gives its own icon size only to tool buttons.
+    auto* logo = new QPushButton(botoes_);
+    logo->setObjectName(QStringLiteral("Logo_Fabricante"));
+    logo->setFlat(true);
+    logo->setIcon(QIcon(marca));
+    logo->setIconSize(QSize(200, 75));
+    logo->setCursor(Qt::PointingHandCursor);
+    logo->setToolTip(QStringLiteral("Orvalis na Internet..."));
+    logo->setStatusTip(logo->toolTip());
+    connect(logo, &QPushButton::clicked, this, [this] { Abrir_Pagina(0); });
+    QAction* pagina = botoes_->addWidget(logo);
+    em_linha_.append(pagina);
+
+    addToolBar(Qt::TopToolBarArea, botoes_);
+    botoes_->setVisible(false); // shown once the splash closes
+    Actualizar_Em_Linha();
+}
+
+void TMainForm::Criar_Barra_Estado() {
+    // Panel 0 (the status bar's own messages and hints) takes the width left by panels 1 and 2.
+    descricao_ = new QLabel(this);
+    descricao_->setObjectName(QStringLiteral("Descricao"));
+    descricao_->setFrameShape(QFrame::StyledPanel);
+    descricao_->setContentsMargins(6, 0, 6, 0);
+    relogio_ = new QLabel(this);
+    relogio_->setObjectName(QStringLiteral("Relogio"));
+    relogio_->setFrameShape(QFrame::StyledPanel);
+    relogio_->setAlignment(Qt::AlignCenter);
+    relogio_->setMinimumWidth(110);
+    statusBar()->addPermanentWidget(descricao_);
+    statusBar()->addPermanentWidget(relogio_);
+}
+
+QString TMainForm::Texto_Descricao() const {
+    return QStringLiteral(" Dimensionamento de Lajes Mistas com chapa colaborante ");
+}
+
+QString TMainForm::Texto_Relogio() const {
+    return QStringLiteral("| ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
+           QStringLiteral(" |");
+}
+
+void TMainForm::Arrancar(bool com_apresentacao) {
+    Configuracao_Global& cfg = Var_Global();
+    cfg.Pedido_Sair = false;
+    cfg.Pedido_Guardar = false;
+    cfg.Contador_Lajes = 0;
+    apresentacao_ = com_apresentacao;
+    if (com_apresentacao) {
+        TSobre apresentacao(Modo_Sobre::Apresentacao, this);
+        apresentacao.exec();
+    }
+    botoes_->setVisible(true);
+    Actualizar();
+}
+
+int TMainForm::Janelas_Filhas() const {
+    return static_cast<int>(area_->subWindowList().size());
+}
+
+void TMainForm::Actualizar() {
+    descricao_->setText(Texto_Descricao());
+    relogio_->setText(Texto_Relogio());
+    if (Var_Global().Clone_Pendente) Criar_Clone();
+    const Estado_Menus e = Estado_Menus_De(Var_Global().Contador_Lajes, Janelas_Filhas());
+    fechar_->setEnabled(e.Fechar);
+    guardar_->setEnabled(e.Guardar);
+    fechar_todas_->setEnabled(e.Fechar_Todas);
+    Actualizar_Em_Linha();
+}
+
+void TMainForm::Actualizar_Em_Linha() {
+    const bool em_linha = Computador_Em_Linha();
+    for (QAction* a : em_linha_)
+        a->setEnabled(em_linha);
+}
+
+QMdiSubWindow* TMainForm::Abrir_Janela_Laje(Abertura_Laje abertura) {
+    QThread::msleep(30);
+    Configuracao_Global& cfg = Var_Global();
+    Pedir_Janela_Laje(cfg, abertura);
+    // A new record from the settings of this moment (today's date, working folder, manufacturer).
+    const Registo_Laje registo = Registo_Laje_Novo(Parametros_Registo_Novo_De(cfg, Data_De_Hoje()));
+    const QString rotulo = Q(Rotulo_Caminho_Novo(registo.Ficheiro.Utf8()));
+    auto* laje = new TForm_NovaLaje(registo, rotulo);
+    laje->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* janela = area_->addSubWindow(laje);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    if (Janelas_Filhas() == 1) janela->move(0, 0);
+    janela->show();
+    Actualizar();
+    return janela;
+}
+
+void TMainForm::Nova_Laje() {
+    Abrir_Janela_Laje(Abertura_Laje::Nova);
+}
+
+void TMainForm::Abrir_Laje() {
+    Abrir_Janela_Laje(Abertura_Laje::Ficheiro);
+}
+
+void TMainForm::Criar_Clone() {
+    Abrir_Janela_Laje(Abertura_Laje::Clone);
+}
+
+void TMainForm::Lista_Catalogo_Fechada() {
+    catalogos_.Fechar();
+}
+
+void TMainForm::Abrir_Lista_Prefabricados(Tipo_Prefabricado tipo) {
+    auto* lista = new TLista_Prefabricados(tipo);
+    connect(lista, &TLista_Prefabricados::Item_Escolhido, this, [this](int) {
+        statusBar()->showMessage(QStringLiteral("Ficha disponível numa próxima versão"), 4000);
+    });
+    QMdiSubWindow* janela = area_->addSubWindow(lista, Qt::FramelessWindowHint);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->adjustSize();
+    // In the middle of the area, where it does not hide the slab windows' corners.
+    const QSize livre = area_->viewport()->size() - janela->size();
+    janela->move(std::max(0, livre.width() / 2), std::max(0, livre.height() / 2));
+    janela->show();
+    Aparecer(janela);
+    Actualizar();
+}
+
+void TMainForm::Abrir_Documento(const char* nome) {
+    const fs::path caminho = fs::path(Var_Global().Caminho_Ajuda) / nome;
+    const fs::path encontrado = Procurar_Ficheiro(caminho);
+    if (encontrado.empty()) {
+        Dialogo(QStringLiteral("Ajuda"), QStringLiteral("Falta o Ficheiro ") + Q(caminho.string()),
+                Sem_Botoes, QStringLiteral("TErro"), this);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(Q(fs::absolute(encontrado).string()))))
+        Dialogo(QStringLiteral("Ajuda"),
+                QStringLiteral("Não há neste computador um programa para abrir ") + Q(encontrado.string()),
+                Sem_Botoes, QStringLiteral("TErro"), this);
+}
+
+void TMainForm::Abrir_Pagina(int banner) {
+    if (!Computador_Em_Linha()) return;
+    const auto& banners = Var_Global().I_Banner;
+    QString endereco;
+    if (banner >= 0 && banner < static_cast<int>(banners.size()))
+        endereco = Q(Win1252_Para_Utf8(banners[static_cast<std::size_t>(banner)].Endereco));
+    if (endereco.isEmpty()) endereco = Pagina_Omissao;
+    QDesktopServices::openUrl(QUrl(endereco));
+}
+
+void TMainForm::Enviar_Correio() {
+    if (!Computador_Em_Linha()) return;
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Correio_Tecnico +
+                                   QStringLiteral("?subject=Pedido de informações - Orvalis Designer")));
+}
+
+void TMainForm::Dados_Utilizador() {
+    TFConfig_Utilizador janela(this);
+    janela.exec();
+}
+
+void TMainForm::Sobre() {
+    TSobre sobre(Modo_Sobre::Sobre, this);
+    sobre.exec();
+}
+
+void TMainForm::Edicao(const char* metodo) {
+    // The clipboard slot of the focused control (line edits, text editors...), when it has one.
+    if (QWidget* w = QApplication::focusWidget()) QMetaObject::invokeMethod(w, metodo);
+}
+
+void TMainForm::Ladrilhar(bool horizontal) {
+    QList<QMdiSubWindow*> janelas;
+    for (QMdiSubWindow* s : area_->subWindowList())
+        if (!s->isMinimized()) janelas.append(s);
+    const QSize tamanho = area_->viewport()->size();
+    const auto pedacos =
+        Ladrilhar_Janelas(static_cast<int>(janelas.size()), tamanho.width(), tamanho.height(), horizontal);
+    for (std::size_t i = 0; i < pedacos.size(); ++i) {
+        QMdiSubWindow* s = janelas[static_cast<qsizetype>(i)];
+        s->showNormal();
+        s->setGeometry(pedacos[i].X, pedacos[i].Y, pedacos[i].Largura, pedacos[i].Altura);
+    }
+}
+
+void TMainForm::Organizar_Icones() {
+    // Minimised windows in a row along the bottom of the area.
+    int x = 0;
+    const int fundo = area_->viewport()->height();
+    for (QMdiSubWindow* s : area_->subWindowList()) {
+        if (!s->isMinimized()) continue;
+        s->move(x, fundo - s->height());
+        x += s->width();
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* evento) {
+    if (a_terminar_) {
+        evento->accept();
+        return;
+    }
+    area_->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    const auto restantes = area_->subWindowList();
+    // Windows that are still fading out close in a moment: ask again then.
+    for (QMdiSubWindow* s : restantes) {
+        if (A_Desaparecer(s) || A_Desaparecer(s->widget())) {
+            evento->ignore();
+            QTimer::singleShot(200, this, &QWidget::close);
+            return;
+        }
+    }
+    Configuracao_Global& cfg = Var_Global();
+    if (!Pode_Terminar(static_cast<int>(restantes.size()))) {
+        evento->ignore();
+        return;
+    }
+    cfg.Laje_Aberta = false;
+    a_terminar_ = true;
+    temporizador_->stop();
+    if (apresentacao_) {
+        hide();
+        TSobre despedida(Modo_Sobre::Despedida);
+        despedida.exec();
+    }
+    evento->accept();
 }
 
 } // namespace orvalis

@@ -1,20 +1,94 @@
 #pragma once
-// The main window: a multiple-document frame in which every slab project opens as a child window.
-#include <QMainWindow>
+// The main window: a multiple-document frame in which every slab project and every list window
+// opens as a child window. Five picture buttons, the menu, a status bar with the description and a
+// clock, and a one-second timer that hands a clone over to a new slab window and keeps the menu
+// items that act on slab windows enabled only when there is one.
+//
+// The main window and the slab windows talk through the flags of the settings (Var_Global()):
+// the main window raises the open and close requests, the slab windows answer them.
+#include "core/Regras_Principal.hpp"
 
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
+class QTimer;
+class QToolBar;
 
 namespace orvalis {
+
+enum class Tipo_Prefabricado;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* pai = nullptr);
+    ~TMainForm() override;
 
     QMdiArea* Area() const { return area_; }
 
+    // Start-up once the window is shown: requests cleared, the about window as a splash (modal),
+    // then the buttons. Without the splash (tests) the buttons show at once and closing the
+    // program shows no farewell either.
+    void Arrancar(bool com_apresentacao);
+
+    // The button and menu actions.
+    void Nova_Laje();
+    void Abrir_Laje();
+    void Criar_Clone();
+    void Abrir_Lista_Prefabricados(Tipo_Prefabricado tipo);
+    // A catalogue list window was closed: its place is free again.
+    void Lista_Catalogo_Fechada();
+    Contador_Catalogos& Catalogos() { return catalogos_; }
+
+    // One tick of the one-second timer: status texts, clone hand-over, menu enabling.
+    void Actualizar();
+
+    // The number of child windows of the frame.
+    int Janelas_Filhas() const;
+
+    // The status texts, as shown.
+    QString Texto_Descricao() const;
+    QString Texto_Relogio() const;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
+    void Criar_Accoes();
+    void Criar_Menus();
+    void Criar_Botoes();
+    void Criar_Barra_Estado();
+    QMdiSubWindow* Abrir_Janela_Laje(Abertura_Laje abertura);
+    void Abrir_Documento(const char* nome);
+    void Abrir_Pagina(int banner);
+    void Enviar_Correio();
+    void Dados_Utilizador();
+    void Sobre();
+    void Edicao(const char* metodo);
+    void Ladrilhar(bool horizontal);
+    void Organizar_Icones();
+    void Actualizar_Em_Linha();
+
     QMdiArea* area_;
+    QToolBar* botoes_ = nullptr;
+    QLabel* descricao_ = nullptr;
+    QLabel* relogio_ = nullptr;
+    QTimer* temporizador_ = nullptr;
+    QAction* fechar_ = nullptr;
+    QAction* guardar_ = nullptr;
+    QAction* fechar_todas_ = nullptr;
+    QList<QAction*> em_linha_; // actions that need the network
+    Contador_Catalogos catalogos_;
+    bool apresentacao_ = false; // splash at start, farewell at the end
+    bool a_terminar_ = false;
 };
+
+// Whether the computer is on line: true only when the system's network information says so; when
+// it cannot tell, the answer is no.
+bool Computador_Em_Linha();
 
 } // namespace orvalis

@@ -1,21 +1,220 @@
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QMdiArea>
-
+#include "Apoio_Principal.hpp"
+#include "ui/Listas_Prefabricados.hpp"
 #include "ui/Main.hpp"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace orvalis;
+
 namespace {
-int argc_ = 1;
-char nome_[] = "orvalis_ui_tests";
-char* argv_[] = {nome_, nullptr};
-} // namespace
+
+QAction* Accao(const TMainForm& janela, const char* nome) {
+    auto* a = janela.findChild<QAction*>(QString::fromLatin1(nome));
+    EXPECT_NE(a, nullptr) << nome;
+    return a;
+}
+
+// A child window whose user refuses to let it close (as a slab window after "Cancelar").
+class Janela_Teimosa : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
 
 TEST(TMainForm, AbreEFecha) {
-    QApplication app(argc_, argv_);
-    orvalis::TMainForm janela;
+    casca_testes::Aplicacao app;
+    casca_testes::Limpar_Sinais();
+    TMainForm janela;
     janela.show();
+    janela.Arrancar(false);
     EXPECT_EQ(janela.windowTitle(), QStringLiteral("Orvalis Designer LajesMistas"));
     ASSERT_NE(janela.Area(), nullptr);
+    EXPECT_TRUE(janela.Texto_Descricao().startsWith(QStringLiteral(" Dimensionamento de Lajes Mistas")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\| \\d\\d:\\d\\d:\\d\\d \\|$"))
+                    .match(janela.Texto_Relogio())
+                    .hasMatch())
+        << janela.Texto_Relogio().toStdString();
     EXPECT_TRUE(janela.close());
 }
+
+TEST(TMainForm, MenusDeLajeSoComLajesAbertas) {
+    casca_testes::Aplicacao app;
+    casca_testes::Limpar_Sinais();
+    TMainForm janela;
+    janela.show();
+    janela.Arrancar(false);
+    QAction* fechar = Accao(janela, "Fechar");
+    QAction* guardar = Accao(janela, "Guardar_Dados");
+    QAction* todas = Accao(janela, "Fechar_Todas");
+    EXPECT_FALSE(fechar->isEnabled());
+    EXPECT_FALSE(guardar->isEnabled());
+    EXPECT_FALSE(todas->isEnabled());
+
+    Accao(janela, "Botao1")->trigger();
+    EXPECT_EQ(Var_Global().Contador_Lajes, 1);
+    EXPECT_FALSE(Var_Global().Abrir_Ficheiro);
+    ASSERT_EQ(janela.Janelas_Filhas(), 1);
+    EXPECT_EQ(janela.Area()->subWindowList().front()->pos(), QPoint(0, 0));
+    EXPECT_TRUE(fechar->isEnabled());
+    EXPECT_TRUE(guardar->isEnabled());
+    EXPECT_TRUE(todas->isEnabled());
+
+    // The requests go to the slab windows through the settings.
+    fechar->trigger();
+    EXPECT_TRUE(Var_Global().Pedido_Sair);
+    guardar->trigger();
+    EXPECT_TRUE(Var_Global().Pedido_Guardar);
+    casca_testes::Limpar_Sinais();
+    janela.Actualizar();
+    EXPECT_FALSE(fechar->isEnabled());
+    EXPECT_TRUE(todas->isEnabled()); // the window itself is still there
+
+    todas->trigger();
+    EXPECT_TRUE(casca_testes::Esperar([&] { return janela.Janelas_Filhas() == 0; }));
+    janela.Actualizar();
+    EXPECT_FALSE(todas->isEnabled());
+}
+
+TEST(TMainForm, CloneAbreUmaSoJanela) {
+    casca_testes::Aplicacao app;
+    casca_testes::Limpar_Sinais();
+    TMainForm janela;
+    janela.show();
+    janela.Arrancar(false);
+    Var_Global().Clone_Pendente = true;
+    janela.Actualizar();
+    EXPECT_EQ(janela.Janelas_Filhas(), 1);
+    EXPECT_TRUE(Var_Global().Abrir_Clone);
+    EXPECT_TRUE(Var_Global().Abrir_Ficheiro);
+    EXPECT_EQ(Var_Global().Contador_Lajes, 1);
+    janela.Actualizar();
+    janela.Actualizar();
+    EXPECT_EQ(janela.Janelas_Filhas(), 1);
+    janela.Area()->closeAllSubWindows();
+    casca_testes::Limpar_Sinais();
+}
+
+TEST(TMainForm, BotaoDePavimentosEsperaPelaLista) {
+    casca_testes::Aplicacao app;
+    casca_testes::Limpar_Sinais();
+    TMainForm janela;
+    janela.Arrancar(false);
+    QAction* pavimentos = Accao(janela, "Botao3");
+    EXPECT_FALSE(pavimentos->isEnabled());
+    EXPECT_TRUE(pavimentos->toolTip().contains(QStringLiteral("Disponível numa próxima versão")));
+    // The count of catalogue list windows the button will consult.
+    auto& c = janela.Catalogos();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(c.Abrir());
+    EXPECT_FALSE(c.Abrir());
+    janela.Lista_Catalogo_Fechada();
+    EXPECT_TRUE(c.Abrir());
+}
+
+TEST(TMainForm, NaoTerminaComUmaLajeQueNaoFecha) {
+    casca_testes::Aplicacao app;
+    casca_testes::Limpar_Sinais();
+    TMainForm janela;
+    janela.show();
+    janela.Arrancar(false);
+    janela.Area()->addSubWindow(new Janela_Teimosa)->show();
+    Var_Global().Laje_Aberta = true;
+    EXPECT_FALSE(janela.close());
+    EXPECT_EQ(janela.Janelas_Filhas(), 1);
+
+    // Another slab window closing clears the one flag of all slab windows; the one still open
+    // keeps the program open all the same.
+    Var_Global().Laje_Aberta = false;
+    EXPECT_FALSE(janela.close());
+    EXPECT_EQ(janela.Janelas_Filhas(), 1);
+
+    // A flag left behind without any child window does not keep the program open.
+    Var_Global().Laje_Aberta = true;
+    for (QMdiSubWindow* s : janela.Area()->subWindowList())
+        delete s;
+    EXPECT_TRUE(janela.close());
+    EXPECT_FALSE(Var_Global().Laje_Aberta);
+}
+
+TEST(TMainForm, ListasDePrefabricados) {
+    casca_testes::Aplicacao app;
+    casca_testes::Limpar_Sinais();
+    TMainForm janela;
+    janela.show();
+    janela.Arrancar(false);
+    const struct {
+        const char* accao;
+        Tipo_Prefabricado tipo;
+        int itens;
+    } casos[] = {{"Lista_Vigotas", Tipo_Prefabricado::Vigotas, 3},
+                 {"Lista_Abobadilhas", Tipo_Prefabricado::Abobadilhas, 12},
+                 {"Lista_Tijoleiras", Tipo_Prefabricado::Tijoleiras, 12}};
+    for (const auto& c : casos) {
+        Accao(janela, c.accao)->trigger();
+        QMdiSubWindow* sub = janela.Area()->subWindowList().back();
+        auto* lista = qobject_cast<TLista_Prefabricados*>(sub->widget());
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(lista->Tipo(), c.tipo);
+        EXPECT_TRUE(sub->windowFlags() & Qt::FramelessWindowHint);
+        // Every item's picture and caption answer a click with the item's number.
+        QList<int> escolhidos;
+        QObject::connect(lista, &TLista_Prefabricados::Item_Escolhido, [&](int n) { escolhidos << n; });
+        int controlos = 0;
+        for (QLabel* l : lista->findChildren<QLabel*>()) {
+            if (!l->property("orvalis_item").isValid()) continue;
+            ++controlos;
+            QMouseEvent soltar(QEvent::MouseButtonRelease, QPointF(2, 2), l->mapToGlobal(QPointF(2, 2)),
+                               Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(l, &soltar);
+        }
+        EXPECT_EQ(controlos, 2 * c.itens);
+        ASSERT_EQ(escolhidos.size(), 2 * c.itens);
+        EXPECT_EQ(escolhidos.front(), 1);
+        EXPECT_EQ(escolhidos.back(), c.itens);
+        EXPECT_EQ(janela.statusBar()->currentMessage(),
+                  QStringLiteral("Ficha disponível numa próxima versão"));
+    }
+    // The close picture closes and frees its window.
+    QPointer<QMdiSubWindow> ultima = janela.Area()->subWindowList().back();
+    auto* fechar = ultima->widget()->findChild<QToolButton*>(QStringLiteral("Fechar"));
+    ASSERT_NE(fechar, nullptr);
+    fechar->click();
+    EXPECT_TRUE(casca_testes::Esperar([&] { return ultima.isNull(); }));
+    EXPECT_EQ(janela.Janelas_Filhas(), 2);
+    janela.Actualizar();
+    EXPECT_TRUE(Accao(janela, "Fechar_Todas")->isEnabled());
+    EXPECT_FALSE(Accao(janela, "Fechar")->isEnabled()); // no slab window among them
+}
+
+TEST(Listas_Prefabricados, LegendasDasPontas) {
+    // First and last captions of each gallery, and the height groups of the block and tile lists.
+    const auto& v = Itens_Prefabricados(Tipo_Prefabricado::Vigotas);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0].Dica, QStringLiteral("Vigota P2"));
+    EXPECT_EQ(v[2].Legenda, QStringLiteral("1x 4mm + 1x 5mm + 3x 5mm"));
+    const auto& b = Itens_Prefabricados(Tipo_Prefabricado::Abobadilhas);
+    EXPECT_EQ(b.front().Legenda, QStringLiteral("BL38x25x23"));
+    EXPECT_EQ(b.back().Legenda, QStringLiteral("BL22x12x23"));
+    const auto& t = Itens_Prefabricados(Tipo_Prefabricado::Tijoleiras);
+    EXPECT_EQ(t.front().Legenda, QStringLiteral("C40x24"));
+    EXPECT_EQ(t.back().Legenda, QStringLiteral("C22x12"));
+    for (const auto* lista : {&b, &t}) {
+        QList<int> alturas;
+        for (const auto& i : *lista)
+            if (!alturas.contains(i.Altura_Grupo)) alturas << i.Altura_Grupo;
+        EXPECT_EQ(alturas.size(), 4);
+        for (const auto& i : *lista)
+            EXPECT_EQ(i.Altura_cm * 10, i.Altura_Grupo) << i.Legenda.toStdString();
+    }
+}
+
+} // namespace

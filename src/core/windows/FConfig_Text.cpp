@@ -1,0 +1,166 @@
+#include "core/windows/FConfig_Text.hpp"
+
+#include "core/Fontes_Utilizador.hpp"
+#include "ui/Desvanecer.hpp"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace orvalis {
+namespace {
+
+QIcon Amostra_Cor(std::int32_t cor) {
+    QPixmap p(16, 16);
+    p.fill(Cor_Qt(cor));
+    QPainter g(&p);
+    g.setPen(Qt::gray);
+    g.drawRect(0, 0, 15, 15);
+    return QIcon(p);
+}
+
+} // namespace
+
+QFont Fonte_Qt(const Fonte_Utilizador& fonte, double pontos) {
+    static const char* const familias[4] = {"Arial", "Courier New", "Times New Roman", "Verdana"};
+    QFont f(QString::fromLatin1(familias[Face_Indice_De(fonte) - 1]));
+    f.setPointSizeF(pontos);
+    const int estilo = Estilo_Indice_De(fonte);
+    f.setItalic(estilo == 2);
+    f.setBold(estilo == 3);
+    return f;
+}
+
+QColor Cor_Qt(std::int32_t cor) {
+    return QColor(Vermelho(cor), Verde(cor), Azul(cor));
+}
+
+TFConfig_Text::TFConfig_Text(const Fonte_Utilizador& fonte, QWidget* pai)
+    : QDialog(pai), original_(fonte), escolha_(fonte) {
+    setWindowTitle(QStringLiteral("Propriedades do Texto"));
+    setObjectName(QStringLiteral("TFConfig_Text"));
+    setModal(true);
+    // The values the dialog opens with, made whole (a block never written names no face).
+    Definir_Face(escolha_, Face_Indice_De(fonte));
+    Definir_Estilo(escolha_, Estilo_Indice_De(fonte));
+
+    auto* v = new QVBoxLayout(this);
+    auto* linha = new QHBoxLayout;
+
+    auto* caixa_faces = new QGroupBox(QStringLiteral("Fonte"), this);
+    auto* vf = new QVBoxLayout(caixa_faces);
+    faces_ = new QButtonGroup(this);
+    for (std::size_t i = 0; i < Faces_Utilizador.size(); ++i) {
+        auto* b = new QRadioButton(
+            QString::fromUtf8(Faces_Utilizador[i].data(), static_cast<int>(Faces_Utilizador[i].size())),
+            caixa_faces);
+        faces_->addButton(b, static_cast<int>(i) + 1);
+        vf->addWidget(b);
+    }
+    linha->addWidget(caixa_faces);
+
+    auto* caixa_estilos = new QGroupBox(QStringLiteral("Estilo"), this);
+    auto* ve = new QVBoxLayout(caixa_estilos);
+    estilos_ = new QButtonGroup(this);
+    for (std::size_t i = 0; i < Estilos_Utilizador.size(); ++i) {
+        auto* b = new QRadioButton(
+            QString::fromUtf8(Estilos_Utilizador[i].data(), static_cast<int>(Estilos_Utilizador[i].size())),
+            caixa_estilos);
+        estilos_->addButton(b, static_cast<int>(i) + 1);
+        ve->addWidget(b);
+    }
+    ve->addStretch();
+    linha->addWidget(caixa_estilos);
+
+    auto* caixa_cor = new QGroupBox(QStringLiteral("Cor"), this);
+    auto* vc = new QVBoxLayout(caixa_cor);
+    cores_ = new QComboBox(caixa_cor);
+    for (const auto& c : Cores_Utilizador)
+        cores_->addItem(Amostra_Cor(c.Cor), QString::fromUtf8(c.Nome.data(), static_cast<int>(c.Nome.size())),
+                        c.Cor);
+    if (Posicao_Cor(escolha_.Cor) < 0)
+        cores_->addItem(Amostra_Cor(escolha_.Cor), QStringLiteral("Personalizada"), escolha_.Cor & 0xFFFFFF);
+    vc->addWidget(cores_);
+    vc->addStretch();
+    linha->addWidget(caixa_cor);
+    v->addLayout(linha);
+
+    auto* caixa_exemplo = new QGroupBox(QStringLiteral("Exemplo"), this);
+    auto* vx = new QVBoxLayout(caixa_exemplo);
+    exemplo_ = new QLabel(QStringLiteral("Exemplo"), caixa_exemplo);
+    exemplo_->setObjectName(QStringLiteral("Exemplo"));
+    exemplo_->setAlignment(Qt::AlignCenter);
+    exemplo_->setMinimumHeight(56);
+    exemplo_->setAutoFillBackground(true);
+    QPalette paleta = exemplo_->palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    exemplo_->setPalette(paleta);
+    vx->addWidget(exemplo_);
+    v->addWidget(caixa_exemplo);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    auto* guardar = new QPushButton(QStringLiteral("Guardar"), this);
+    guardar->setObjectName(QStringLiteral("Guardar"));
+    auto* sair = new QPushButton(QStringLiteral("Sair"), this);
+    sair->setObjectName(QStringLiteral("Sair"));
+    botoes->addWidget(guardar);
+    botoes->addWidget(sair);
+    v->addLayout(botoes);
+
+    faces_->button(escolha_.Face_Indice)->setChecked(true);
+    estilos_->button(escolha_.Estilo_Indice)->setChecked(true);
+    cores_->setCurrentIndex(cores_->findData(escolha_.Cor & 0xFFFFFF));
+
+    connect(faces_, &QButtonGroup::idClicked, this, &TFConfig_Text::Escolher_Face);
+    connect(estilos_, &QButtonGroup::idClicked, this, &TFConfig_Text::Escolher_Estilo);
+    connect(cores_, &QComboBox::activated, this,
+            [this](int i) { Escolher_Cor(cores_->itemData(i).toInt()); });
+    connect(guardar, &QPushButton::clicked, this, &TFConfig_Text::Guardar);
+    connect(sair, &QPushButton::clicked, this, [this] { Desaparecer_E_Fechar(this); });
+    Actualizar_Exemplo();
+}
+
+void TFConfig_Text::Escolher_Face(int face_indice) {
+    Definir_Face(escolha_, face_indice);
+    if (auto* b = faces_->button(escolha_.Face_Indice)) b->setChecked(true);
+    Actualizar_Exemplo();
+}
+
+void TFConfig_Text::Escolher_Estilo(int estilo_indice) {
+    Definir_Estilo(escolha_, estilo_indice);
+    if (auto* b = estilos_->button(escolha_.Estilo_Indice)) b->setChecked(true);
+    Actualizar_Exemplo();
+}
+
+void TFConfig_Text::Escolher_Cor(std::int32_t cor) {
+    escolha_.Cor = cor & 0xFFFFFF;
+    const int i = cores_->findData(escolha_.Cor);
+    if (i >= 0) cores_->setCurrentIndex(i);
+    Actualizar_Exemplo();
+}
+
+void TFConfig_Text::Guardar() {
+    aceite_ = true;
+    Desaparecer_E_Fechar(this);
+}
+
+void TFConfig_Text::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    Aparecer(this);
+}
+
+void TFConfig_Text::Actualizar_Exemplo() {
+    exemplo_->setFont(Fonte_Qt(escolha_, 16));
+    QPalette paleta = exemplo_->palette();
+    paleta.setColor(QPalette::WindowText, Cor_Qt(escolha_.Cor));
+    exemplo_->setPalette(paleta);
+}
+
+} // namespace orvalis

@@ -1,0 +1,247 @@
+#include "ui/Listas_Prefabricados.hpp"
+
+#include "ui/Imagens_Principal.hpp"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvalis {
+namespace {
+
+std::vector<Item_Prefabricado> Criar_Vigotas() {
+    std::vector<Item_Prefabricado> v;
+    const struct {
+        const char* dica;
+        const char* legenda;
+        int fios[3];
+    } dados[] = {{"Vigota P2", "1 x 4 mm + 2 x 5 mm", {1, 0, 2}},
+                 {"Vigota P4", "1 x 4 mm + 3 x 5 mm", {1, 0, 3}},
+                 {"Vigota P5", "1x 4mm + 1x 5mm + 3x 5mm", {1, 1, 3}}};
+    int n = 0;
+    for (const auto& d : dados) {
+        Item_Prefabricado i;
+        i.Numero = ++n;
+        i.Dica = QString::fromUtf8(d.dica);
+        i.Legenda = QString::fromUtf8(d.legenda);
+        for (int k = 0; k < 3; ++k)
+            i.Fios[k] = d.fios[k];
+        v.push_back(i);
+    }
+    return v;
+}
+
+// Twelve items, three per height group, from the tallest group down; `larguras` per group.
+std::vector<Item_Prefabricado> Criar_Grelha(const char* prefixo, const int (&alturas)[4],
+                                            const int (&larguras)[4][3], bool com_comprimento) {
+    std::vector<Item_Prefabricado> v;
+    int n = 0;
+    for (int grupo = 0; grupo < 4; ++grupo) {
+        for (int k = 0; k < 3; ++k) {
+            Item_Prefabricado i;
+            i.Numero = ++n;
+            i.Altura_Grupo = alturas[grupo];
+            i.Largura_cm = larguras[grupo][k];
+            i.Altura_cm = alturas[grupo] / 10;
+            i.Legenda =
+                QStringLiteral("%1%2x%3").arg(QString::fromUtf8(prefixo)).arg(i.Largura_cm).arg(i.Altura_cm);
+            if (com_comprimento) i.Legenda += QStringLiteral("x23");
+            i.Dica = i.Legenda;
+            v.push_back(i);
+        }
+    }
+    return v;
+}
+
+QLabel* Rotulo(const QString& texto, const QString& estilo, QWidget* pai) {
+    auto* r = new QLabel(texto, pai);
+    r->setStyleSheet(estilo);
+    r->setAlignment(Qt::AlignCenter);
+    return r;
+}
+
+} // namespace
+
+QString Titulo_Prefabricados(Tipo_Prefabricado tipo) {
+    switch (tipo) {
+    case Tipo_Prefabricado::Vigotas:
+        return QStringLiteral("Lista de Vigotas");
+    case Tipo_Prefabricado::Abobadilhas:
+        return QStringLiteral("Lista de Abobadilhas");
+    case Tipo_Prefabricado::Tijoleiras:
+        return QStringLiteral("Lista de Tijoleiras");
+    }
+    return {};
+}
+
+const std::vector<Item_Prefabricado>& Itens_Prefabricados(Tipo_Prefabricado tipo) {
+    static const std::vector<Item_Prefabricado> vigotas = Criar_Vigotas();
+    static const int alturas_blocos[4] = {250, 200, 160, 120};
+    static const int larguras_blocos[4][3] = {{38, 33, 30}, {38, 33, 30}, {33, 30, 25}, {30, 25, 22}};
+    static const std::vector<Item_Prefabricado> blocos =
+        Criar_Grelha("BL", alturas_blocos, larguras_blocos, true);
+    static const int alturas_tijoleiras[4] = {240, 200, 160, 120};
+    static const int larguras_tijoleiras[4][3] = {{40, 35, 30}, {40, 35, 30}, {35, 30, 25}, {30, 25, 22}};
+    static const std::vector<Item_Prefabricado> tijoleiras =
+        Criar_Grelha("C", alturas_tijoleiras, larguras_tijoleiras, false);
+    switch (tipo) {
+    case Tipo_Prefabricado::Vigotas:
+        return vigotas;
+    case Tipo_Prefabricado::Abobadilhas:
+        return blocos;
+    case Tipo_Prefabricado::Tijoleiras:
+        return tijoleiras;
+    }
+    return vigotas;
+}
+
+TLista_Prefabricados::TLista_Prefabricados(Tipo_Prefabricado tipo, QWidget* pai) : QWidget(pai), tipo_(tipo) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Titulo_Prefabricados(tipo));
+    setObjectName(QStringLiteral("Lista_Prefabricados"));
+    setAutoFillBackground(true);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, QColor(244, 246, 250));
+    setPalette(paleta);
+
+    auto* principal = new QVBoxLayout(this);
+    principal->setContentsMargins(0, 0, 0, 8);
+    principal->setSpacing(8);
+
+    // Title picture with the close picture at its right.
+    titulo_ = new QWidget(this);
+    titulo_->setObjectName(QStringLiteral("Titulo"));
+    titulo_->setAttribute(Qt::WA_StyledBackground);
+    titulo_->setStyleSheet(QStringLiteral(
+        "#Titulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #183a6e, stop:1 #4a7fc0); }"));
+    titulo_->setCursor(Qt::SizeAllCursor);
+    titulo_->installEventFilter(this);
+    auto* barra = new QHBoxLayout(titulo_);
+    barra->setContentsMargins(12, 6, 6, 6);
+    auto* texto = Rotulo(
+        Titulo_Prefabricados(tipo),
+        QStringLiteral("color: white; font: bold 13pt 'DejaVu Sans'; background: transparent;"), titulo_);
+    texto->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    texto->setAttribute(Qt::WA_TransparentForMouseEvents);
+    barra->addWidget(texto, 1);
+    auto* fechar = new QToolButton(titulo_);
+    fechar->setObjectName(QStringLiteral("Fechar"));
+    fechar->setIcon(QIcon(Desenhar_Botao(Imagem_Botao::Fechar, 24)));
+    fechar->setIconSize(QSize(22, 22));
+    fechar->setAutoRaise(true);
+    fechar->setToolTip(QStringLiteral("Fechar"));
+    fechar->setCursor(Qt::ArrowCursor);
+    connect(fechar, &QToolButton::clicked, this, [this] {
+        if (QWidget* m = Moldura(); m != this)
+            m->close();
+        else
+            close();
+    });
+    barra->addWidget(fechar);
+    principal->addWidget(titulo_);
+
+    const QString estilo_legenda = QStringLiteral(
+        "background: #183a6e; color: white; font: bold 8pt 'DejaVu Sans'; border-radius: 3px; padding: 3px;");
+    const QSize tamanho_imagem(180, 120);
+    auto Item = [&](const Item_Prefabricado& item) {
+        auto* caixa = new QWidget(this);
+        auto* v = new QVBoxLayout(caixa);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(3);
+        QPixmap imagem;
+        if (tipo == Tipo_Prefabricado::Vigotas)
+            imagem = Desenhar_Vigota(item.Fios[0], item.Fios[1], item.Fios[2], tamanho_imagem.width(),
+                                     tamanho_imagem.height());
+        else if (tipo == Tipo_Prefabricado::Abobadilhas)
+            imagem = Desenhar_Abobadilha(item.Largura_cm, item.Altura_cm, tamanho_imagem.width(),
+                                         tamanho_imagem.height());
+        else
+            imagem = Desenhar_Tijoleira(item.Largura_cm, item.Altura_cm, tamanho_imagem.width(),
+                                        tamanho_imagem.height());
+        auto* figura = new QLabel(caixa);
+        figura->setPixmap(imagem);
+        figura->setFixedSize(tamanho_imagem + QSize(4, 4));
+        figura->setAlignment(Qt::AlignCenter);
+        figura->setStyleSheet(QStringLiteral("border: 1px solid #9aa4b4; background: white;"));
+        auto* legenda = Rotulo(item.Legenda, estilo_legenda, caixa);
+        legenda->setFixedWidth(tamanho_imagem.width() + 4);
+        for (QLabel* controlo : {figura, legenda}) {
+            controlo->setToolTip(item.Dica);
+            controlo->setCursor(Qt::PointingHandCursor);
+            controlo->setProperty("orvalis_item", item.Numero);
+            controlo->installEventFilter(this);
+        }
+        v->addWidget(figura);
+        v->addWidget(legenda);
+        return caixa;
+    };
+
+    const auto& itens = Itens_Prefabricados(tipo);
+    auto* galeria = new QHBoxLayout;
+    galeria->setContentsMargins(12, 4, 12, 4);
+    galeria->setSpacing(12);
+    if (tipo == Tipo_Prefabricado::Vigotas) {
+        for (const auto& item : itens)
+            galeria->addWidget(Item(item));
+    } else {
+        // One column per height group.
+        for (std::size_t i = 0; i < itens.size(); i += 3) {
+            auto* grupo = new QGroupBox(QStringLiteral("Altura %1 mm").arg(itens[i].Altura_Grupo), this);
+            grupo->setStyleSheet(QStringLiteral("QGroupBox { font: bold 9pt 'DejaVu Sans'; }"));
+            auto* coluna = new QVBoxLayout(grupo);
+            coluna->setSpacing(8);
+            for (std::size_t k = i; k < i + 3 && k < itens.size(); ++k)
+                coluna->addWidget(Item(itens[k]));
+            galeria->addWidget(grupo);
+        }
+    }
+    principal->addLayout(galeria);
+}
+
+QWidget* TLista_Prefabricados::Moldura() {
+    QWidget* p = parentWidget();
+    if (p != nullptr && p->inherits("QMdiSubWindow")) return p;
+    return this;
+}
+
+bool TLista_Prefabricados::eventFilter(QObject* objecto, QEvent* evento) {
+    if (objecto == titulo_) {
+        auto* rato = static_cast<QMouseEvent*>(evento);
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+            if (rato->button() == Qt::LeftButton) {
+                a_arrastar_ = true;
+                arrasto_ = rato->globalPosition().toPoint() - Moldura()->pos();
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            if (a_arrastar_) {
+                Moldura()->move(rato->globalPosition().toPoint() - arrasto_);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            a_arrastar_ = false;
+            break;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(objecto, evento);
+    }
+    if (evento->type() == QEvent::MouseButtonRelease) {
+        const QVariant numero = objecto->property("orvalis_item");
+        auto* rato = static_cast<QMouseEvent*>(evento);
+        if (numero.isValid() && rato->button() == Qt::LeftButton) {
+            emit Item_Escolhido(numero.toInt());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objecto, evento);
+}
+
+} // namespace orvalis

@@ -1,0 +1,164 @@
+#include "ui/Sobre.hpp"
+
+#include "core/Procurar_Ficheiro.hpp"
+#include "core/UN_VarGlobal.hpp"
+#include "ui/Desvanecer.hpp"
+#include "ui/Imagens_Principal.hpp"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orvalis {
+namespace {
+
+// The program's logo from the data tree ("Logo1.bmp", the colour logo), or the drawn mark.
+QPixmap Logo_Programa() {
+    const std::string caminho = Var_Global().Ficheiro_Logo1;
+    if (!caminho.empty()) {
+        const auto encontrado = Procurar_Ficheiro(caminho);
+        QPixmap p;
+        if (!encontrado.empty() && p.load(QString::fromStdString(encontrado.string()))) return p;
+    }
+    return Desenhar_Marca(256, 96);
+}
+
+} // namespace
+
+TSobre::TSobre(Modo_Sobre modo, QWidget* pai) : QDialog(pai), modo_(modo) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setObjectName(QStringLiteral("Sobre"));
+    setWindowTitle(QStringLiteral("Orvalis Designer"));
+    setModal(true);
+    setFixedSize(560, 340);
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(1, 1, 1, 14);
+    v->setSpacing(6);
+
+    titulo_ = new QWidget(this);
+    titulo_->setObjectName(QStringLiteral("Titulo"));
+    titulo_->setAttribute(Qt::WA_StyledBackground);
+    titulo_->setStyleSheet(QStringLiteral("#Titulo { background: white; }"));
+    auto* t = new QHBoxLayout(titulo_);
+    t->setContentsMargins(20, 14, 20, 10);
+    auto* logo = new QLabel(titulo_);
+    logo->setPixmap(Logo_Programa());
+    t->addWidget(logo);
+    auto* nomes = new QVBoxLayout;
+    auto* nome = new QLabel(QStringLiteral("Orvalis Designer"), titulo_);
+    nome->setStyleSheet(QStringLiteral("color: #183a6e; font: bold 20pt 'DejaVu Sans';"));
+    auto* sub = new QLabel(QStringLiteral("Lajes mistas aço-betão"), titulo_);
+    sub->setStyleSheet(QStringLiteral("color: #4a7fc0; font: 13pt 'DejaVu Sans';"));
+    nomes->addStretch();
+    nomes->addWidget(nome);
+    nomes->addWidget(sub);
+    nomes->addStretch();
+    t->addLayout(nomes, 1);
+    for (QWidget* w : {static_cast<QWidget*>(logo), static_cast<QWidget*>(nome), static_cast<QWidget*>(sub)})
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    v->addWidget(titulo_);
+
+    auto* faixa = new QWidget(this);
+    faixa->setFixedHeight(4);
+    faixa->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #183a6e, "
+                                        "stop:1 #4a7fc0);"));
+    v->addWidget(faixa);
+
+    auto* texto = new QLabel(this);
+    texto->setWordWrap(true);
+    texto->setAlignment(Qt::AlignCenter);
+    texto->setStyleSheet(QStringLiteral("font: 10pt 'DejaVu Sans'; color: #303030;"));
+    switch (modo) {
+    case Modo_Sobre::Apresentacao:
+    case Modo_Sobre::Sobre:
+        texto->setText(QStringLiteral(
+            "Dimensionamento de lajes mistas aço-betão com chapa colaborante Tarsa (aço S320GD+Z): "
+            "estados limites últimos e de utilização, corte longitudinal, flechas e vibrações; "
+            "escolha do pavimento no catálogo do fabricante e impressão do projecto."));
+        break;
+    case Modo_Sobre::Despedida:
+        texto->setText(QStringLiteral("Obrigado por utilizar o Orvalis Designer.\nAté breve!"));
+        texto->setStyleSheet(QStringLiteral("font: 13pt 'DejaVu Sans'; color: #183a6e;"));
+        break;
+    }
+    texto->setContentsMargins(28, 0, 28, 0);
+    v->addWidget(texto, 1);
+
+    auto* rodape = new QHBoxLayout;
+    rodape->setContentsMargins(20, 0, 20, 0);
+    auto* versao = new QLabel(QStringLiteral("Versão %1  ·  © Orvalis")
+                                  .arg(QCoreApplication::applicationVersion().isEmpty()
+                                           ? QStringLiteral("1.0")
+                                           : QCoreApplication::applicationVersion()),
+                              this);
+    versao->setStyleSheet(QStringLiteral("font: 8pt 'DejaVu Sans'; color: #707070;"));
+    rodape->addWidget(versao);
+    rodape->addStretch();
+    if (modo == Modo_Sobre::Sobre) {
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("OK"));
+        ok->setDefault(true);
+        ok->setMinimumWidth(90);
+        connect(ok, &QPushButton::clicked, this, [this] { Desaparecer_E_Fechar(this); });
+        rodape->addWidget(ok);
+    } else if (modo == Modo_Sobre::Apresentacao) {
+        auto* aviso = new QLabel(QStringLiteral("A iniciar..."), this);
+        aviso->setStyleSheet(QStringLiteral("font: italic 8pt 'DejaVu Sans'; color: #707070;"));
+        rodape->addWidget(aviso);
+    }
+    v->addLayout(rodape);
+}
+
+int TSobre::Duracao() const {
+    switch (modo_) {
+    case Modo_Sobre::Apresentacao:
+        return 2500;
+    case Modo_Sobre::Despedida:
+        return 1200;
+    case Modo_Sobre::Sobre:
+        return 0;
+    }
+    return 0;
+}
+
+void TSobre::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    Aparecer(this);
+    if (Duracao() > 0) QTimer::singleShot(Duracao(), this, [this] { Desaparecer_E_Fechar(this); });
+}
+
+void TSobre::mousePressEvent(QMouseEvent* evento) {
+    if (evento->button() == Qt::LeftButton && titulo_->geometry().contains(evento->position().toPoint())) {
+        a_arrastar_ = true;
+        arrasto_ = evento->globalPosition().toPoint() - frameGeometry().topLeft();
+        return;
+    }
+    // A click elsewhere on the splash dismisses it.
+    if (modo_ == Modo_Sobre::Apresentacao) Desaparecer_E_Fechar(this);
+    QDialog::mousePressEvent(evento);
+}
+
+void TSobre::mouseMoveEvent(QMouseEvent* evento) {
+    if (a_arrastar_) move(evento->globalPosition().toPoint() - arrasto_);
+    QDialog::mouseMoveEvent(evento);
+}
+
+void TSobre::mouseReleaseEvent(QMouseEvent* evento) {
+    a_arrastar_ = false;
+    QDialog::mouseReleaseEvent(evento);
+}
+
+void TSobre::paintEvent(QPaintEvent* evento) {
+    QDialog::paintEvent(evento);
+    QPainter g(this);
+    g.setPen(QPen(QColor(24, 58, 110), 1));
+    g.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace orvalis

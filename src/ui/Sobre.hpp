@@ -1,0 +1,36 @@
+#pragma once
+// The about window, in three forms: the splash shown at start-up (closes by itself after a few
+// seconds or on a click), the about window of the help menu (closed with its button), and the
+// farewell shown when the program ends (closes by itself). Without a title bar: dragging its title
+// picture moves it.
+#include <QDialog>
+#include <QPoint>
+
+namespace orvalis {
+
+enum class Modo_Sobre { Apresentacao, Sobre, Despedida };
+
+class TSobre : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSobre(Modo_Sobre modo, QWidget* pai = nullptr);
+
+    Modo_Sobre Modo() const { return modo_; }
+    // How long the splash and the farewell stay (ms); 0 for the about window.
+    int Duracao() const;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    Modo_Sobre modo_;
+    QWidget* titulo_ = nullptr;
+    QPoint arrasto_;
+    bool a_arrastar_ = false;
+};
+
+} // namespace orvalis

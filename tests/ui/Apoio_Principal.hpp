@@ -1,0 +1,49 @@
+#pragma once
+// Helpers of the main window's tests: one application object per test (none when one exists), the
+// settings put back to a clean start, and the event loop run until a condition holds.
+#include "core/UN_VarGlobal.hpp"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <functional>
+#include <memory>
+
+namespace casca_testes {
+
+class Aplicacao {
+public:
+    Aplicacao() {
+        if (QApplication::instance() == nullptr) app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+
+private:
+    static inline int argc_ = 1;
+    static inline char nome_[] = "orvalis_ui_tests";
+    static inline char* argv_[] = {nome_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+// The coordination flags and counters as at start-up.
+inline void Limpar_Sinais() {
+    orvalis::Configuracao_Global& cfg = orvalis::Var_Global();
+    cfg.Laje_Aberta = false;
+    cfg.Contador_Lajes = 0;
+    cfg.Abrir_Ficheiro = false;
+    cfg.Abrir_Clone = false;
+    cfg.Clone_Pendente = false;
+    cfg.Pedido_Sair = false;
+    cfg.Pedido_Guardar = false;
+}
+
+inline bool Esperar(const std::function<bool()>& condicao, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condicao() && t.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Windows closed with WA_DeleteOnClose are deleted here, as the main loop would.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return condicao();
+}
+
+} // namespace casca_testes
