@@ -33,10 +33,8 @@ QImage::Format Formato_Profundidade(int bits) {
     switch (bits) {
     case 16:
         return QImage::Format_RGB16;
-    case 32:
-        return QImage::Format_RGB32;
     default:
-        return QImage::Format_RGB888;
+        return QImage::Format_RGB32;
     }
 }
 
@@ -58,7 +56,9 @@ QImage Desenhar_Pagina_Imagem(const TReporte& reporte, int n, int dpi, int bits)
     if (pagina == nullptr || dpi <= 0) return {};
     const int largura = static_cast<int>(std::lround(pagina->Largura() * dpi / 25.4));
     const int altura = static_cast<int>(std::lround(pagina->Altura() * dpi / 25.4));
-    QImage imagem(largura, altura, Formato_Profundidade(bits));
+    // Painted in Qt's native 32-bit format (much faster than painting 24-bit pixels), then brought
+    // to the chosen depth; bitmap files of 24 and 32 bits are both written with 24-bit pixels.
+    QImage imagem(largura, altura, QImage::Format_RGB32);
     if (imagem.isNull()) return {};
     imagem.fill(Qt::white);
     {
@@ -67,6 +67,7 @@ QImage Desenhar_Pagina_Imagem(const TReporte& reporte, int n, int dpi, int bits)
         const Parametros_Desenho p{0, 0, static_cast<float>(96.0 / 25.4), static_cast<float>(dpi / 96.0)};
         pagina->Desenhar(superficie, p);
     }
+    if (Formato_Profundidade(bits) == QImage::Format_RGB16) imagem.convertTo(QImage::Format_RGB16);
     const int ppm = Pixeis_Por_Metro(dpi);
     imagem.setDotsPerMeterX(ppm);
     imagem.setDotsPerMeterY(ppm);

@@ -1,0 +1,224 @@
+// Report drawing and script reading.
+//
+// An A4 page of 500 recorded commands (texts in four fonts, lines, plain and turned rectangles,
+// triangles, ellipses, round rectangles and two packed pictures) is drawn on a 300 dpi export image
+// (2480 x 3508 pixels), in colour and in black and white. In black and white the pictures come from
+// their grey copies, made by a first drawing before the timing, so the timed drawings show what a
+// second drawing costs. A 5000-line report script is read into a report of its own. After the runs
+// the pages per second and the ratio of the black-and-white drawing time to the colour one are
+// printed (the grey cache should keep it near 1).
+#include "Medicao.hpp"
+#include "core/Codificacao.hpp"
+#include "core/Ficheiro_Empacotado.hpp"
+#include "report/Script_Reporte.hpp"
+#include "report/UCanvas.hpp"
+#include "report/UReporte.hpp"
+#include "report/render/Medidor_Texto_Qt.hpp"
+#include "report/render/UExportar.hpp"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace orvalis;
+namespace fs = std::filesystem;
+
+fs::path Pasta_Bench() {
+    static const fs::path pasta = [] {
+        std::string modelo = (fs::temp_directory_path() / "orvalis-bench-XXXXXX").string();
+        if (::mkdtemp(modelo.data()) == nullptr) std::abort();
+        return fs::path(modelo);
+    }();
+    return pasta;
+}
+
+// A 600 x 400 picture with colour bands, written as a bitmap and packed.
+fs::path Imagem_Empacotada(const std::string& nome, QColor cor) {
+    QImage imagem(600, 400, QImage::Format_RGB888);
+    QPainter p(&imagem);
+    for (int i = 0; i < 20; ++i)
+        p.fillRect(i * 30, 0, 30, 400, cor.lighter(100 + i * 5));
+    p.end();
+    const fs::path simples = Pasta_Bench() / (nome + ".bmp");
+    imagem.save(QString::fromStdString(simples.string()), "BMP");
+    const fs::path empacotado = Pasta_Bench() / (nome + ".KORMOP");
+    if (Empacotar(simples, empacotado) != Resultado_Pacote::Feito) std::abort();
+    return empacotado;
+}
+
+const TReporte& Reporte_500() {
+    static const TReporte reporte = [] {
+        const fs::path foto1 = Imagem_Empacotada("foto1", QColor(40, 90, 200));
+        const fs::path foto2 = Imagem_Empacotada("foto2", QColor(200, 90, 40));
+        const char* fontes[] = {"Arial", "Times New Roman", "Courier New", "Verdana"};
+        TZCanvas c;
+        int n = 0;
+        c.Imagens_Empacotadas = true;
+        c.Imagem(10, 200, 100, 260, foto1.string());
+        c.Imagem(110, 200, 200, 260, foto2.string());
+        n += 2;
+        for (int i = 0; n < 500; ++i) {
+            const int y = 10 + (i % 45) * 4;
+            switch (i % 5) {
+            case 0:
+            case 1:
+                c.Fonte = fontes[i % 4];
+                c.Tamanho_Fonte = 8 + i % 6;
+                c.Estilo_Fonte = static_cast<std::uint8_t>(i % 4);
+                c.Transparente = i % 3 != 0;
+                c.Cor_Pincel = Cor_RGB(255, 255, 200);
+                c.Cor_Fonte = Cor_RGB(i % 200, 0, 120);
+                c.EscreverEm(10 + (i % 3) * 60, y, Utf8_Para_Win1252("Verificação à flexão 12,34 kN·m/m"));
+                break;
+            case 2:
+                c.Largura_Caneta = 1 + i % 10;
+                c.Cor_Caneta = Cor_RGB(255, i % 256, 0);
+                c.Estilo_Caneta = static_cast<std::uint8_t>(i % 5);
+                c.Linha(10, y, 200, y + i % 7);
+                break;
+            case 3:
+                c.Largura_Caneta = 1;
+                c.Cor_Caneta = 0;
+                c.Estilo_Caneta = 0;
+                c.Cor_Pincel = Cor_RGB(200, 220, 255);
+                c.Retangulo(20 + i % 100, 270, 40 + i % 100, 280, (i % 4) * 30);
+                break;
+            default:
+                c.Cor_Pincel = Cor_RGB(180, 255, 180);
+                if (i % 3 == 0)
+                    c.Triangulo(120, 265, 150, 285, i % 360);
+                else if (i % 3 == 1)
+                    c.Elipse(60, 285, 10 + i % 20, 5);
+                else
+                    c.RetanguloRedondo(150, 270, 200, 290, 20, 20);
+                break;
+            }
+            ++n;
+        }
+        TReporte r;
+        TPagina pagina(1, 2, 3);
+        TBloco bloco(0, 0, 210, 297);
+        bloco.AdicionarComandos(c.Comandos());
+        pagina.AdicionarBloco(std::move(bloco));
+        r.AdicionarPagina(std::move(pagina));
+        return r;
+    }();
+    return reporte;
+}
+
+void Desenhar_300_dpi(benchmark::State& state, bool preto_branco) {
+    const TReporte& r = Reporte_500();
+    Preto_Branco = preto_branco;
+    Alta_Definicao = true;
+    benchmark::DoNotOptimize(Desenhar_Pagina_Imagem(r, 1, 300)); // fills the grey cache
+    for (auto _ : state) {
+        QImage imagem = Desenhar_Pagina_Imagem(r, 1, 300);
+        benchmark::DoNotOptimize(imagem.constBits());
+    }
+    Preto_Branco = false;
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Pagina_A4_300dpi_Cor(benchmark::State& state) {
+    Desenhar_300_dpi(state, false);
+}
+void BM_Pagina_A4_300dpi_Preto_Branco(benchmark::State& state) {
+    Desenhar_300_dpi(state, true);
+}
+BENCHMARK(BM_Pagina_A4_300dpi_Cor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pagina_A4_300dpi_Preto_Branco)->Unit(benchmark::kMillisecond);
+
+// A script of 5000 lines: configuration with fonts, then pages of 48 drawing lines each.
+fs::path Script_5000() {
+    const fs::path p = Pasta_Bench() / "bench.RepK";
+    std::ofstream f(p, std::ios::binary);
+    int linhas = 0;
+    auto l = [&](const std::string& s) {
+        f << s << "\r\n";
+        ++linhas;
+    };
+    l("[REPORT]");
+    l("[CONFIG]");
+    l("[TP]1;");
+    l("[FONTES]");
+    l("1//Arial;");
+    l("2//Verdana;");
+    l("[END FONTES]");
+    l("[END CONFIG]");
+    for (int pagina = 0; linhas < 5000; ++pagina) {
+        l("[PAGE]");
+        l("[MLEFT]10;");
+        l("[MTOP]20;");
+        l("[MRIGHT]200;");
+        l("[MBOTTOM]280;");
+        for (int i = 0; i < 44 && linhas < 4999; ++i) {
+            switch (i % 4) {
+            case 0:
+                l("[FONT]" + std::to_string(1 + i % 2) + ";");
+                break;
+            case 1:
+                l(Utf8_Para_Win1252("[TX]Verificação da laje, página ") + std::to_string(pagina) + ";");
+                break;
+            case 2:
+                l("[LINE]10," + std::to_string(i * 5) + ",180," + std::to_string(i * 5) + ";");
+                break;
+            default:
+                l("[RECT]20," + std::to_string(i * 5) + ",60," + std::to_string(i * 5 + 4) + ",15;");
+                break;
+            }
+        }
+        l("[END PAGE]");
+    }
+    return p;
+}
+
+void BM_Ler_Script_5000_Linhas(benchmark::State& state) {
+    const fs::path script = Script_5000();
+    for (auto _ : state) {
+        TReporte r;
+        Estado_Script estado;
+        const Resultado_Script lido = Ler_Script(script, r, estado);
+        if (!lido.Completo) state.SkipWithError(lido.Mensagem.c_str());
+        benchmark::DoNotOptimize(r.NumeroPaginas());
+    }
+    state.SetItemsProcessed(state.iterations() * 5000);
+}
+BENCHMARK(BM_Ler_Script_5000_Linhas)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication aplicacao(argc, argv);
+    Iniciar_Render();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Relator_Com_Tempos relator;
+    benchmark::RunSpecifiedBenchmarks(&relator);
+
+    const auto cor = relator.tempos.find("BM_Pagina_A4_300dpi_Cor");
+    const auto pb = relator.tempos.find("BM_Pagina_A4_300dpi_Preto_Branco");
+    if (cor != relator.tempos.end() && pb != relator.tempos.end()) {
+        // Times are in the benchmarks' unit (ms).
+        std::printf("Páginas A4 de 500 comandos a 300 dpi por segundo: %.2f a cores, %.2f a preto e branco\n",
+                    1000.0 / cor->second.real, 1000.0 / pb->second.real);
+        std::printf("Razão preto e branco (segundo desenho, da cache) / cores: %.2f\n",
+                    pb->second.real / cor->second.real);
+    }
+    const auto script = relator.tempos.find("BM_Ler_Script_5000_Linhas");
+    if (script != relator.tempos.end())
+        std::printf("Script de 5000 linhas: %.1f ms por leitura\n", script->second.real);
+    benchmark::Shutdown();
+    std::error_code e;
+    fs::remove_all(Pasta_Bench(), e);
+    return 0;
+}
