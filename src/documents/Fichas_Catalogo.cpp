@@ -204,7 +204,7 @@ void Imprimir_Resumo_Tipo(const TPavimento& t, const Empresa_Reporte& empresa, A
 
         // User logo and company lines.
         if (!empresa.Logo.empty()) Imagem_Se_Existe(c, 230, 130, 270, 145, empresa.Logo, false);
-        Escrever_Linhas_Empresa(c, empresa, 230, 151, 173, 6, true);
+        Escrever_Linhas_Empresa(c, empresa, 230, 151, 173, 6, true, 277 - 230);
 
         c.Linha(14, 192, 274, 192);
         Linha_Programa(c, 15, 50, 195);

@@ -109,7 +109,7 @@ Empresa_Reporte Empresa_Do_Utilizador() {
 }
 
 void Escrever_Linhas_Empresa(TZCanvas& c, const Empresa_Reporte& empresa, int x, int y_primeira, int y_ultima,
-                             int tamanho, bool omissao_ultima) {
+                             int tamanho, bool omissao_ultima, int largura_maxima) {
     const std::string fonte = c.Fonte;
     const std::uint8_t estilo = c.Estilo_Fonte;
     const TCor cor = c.Cor_Fonte;
@@ -127,6 +127,9 @@ void Escrever_Linhas_Empresa(TZCanvas& c, const Empresa_Reporte& empresa, int x,
             c.Fonte = l.Fonte;
             c.Estilo_Fonte = l.Estilo;
             c.Cor_Fonte = l.Cor;
+            c.Tamanho_Fonte = tamanho;
+            while (largura_maxima > 0 && c.Tamanho_Fonte > 4 && c.LarguraTexto(l.Texto) > largura_maxima)
+                --c.Tamanho_Fonte;
             const int y = y_primeira + static_cast<int>(std::lround(
                                            static_cast<double>(y_ultima - y_primeira) *
                                            static_cast<double>(k) / static_cast<double>(Linhas_Empresa - 1)));

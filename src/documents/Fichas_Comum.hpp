@@ -62,9 +62,10 @@ Empresa_Reporte Empresa_Do_Utilizador();
 
 // Writes the company lines at x, the first at y_primeira and the sixth at y_ultima, evenly apart,
 // in the given size, each in its own font; empty lines are skipped but keep their place. With
-// `omissao_ultima` an empty sixth line is replaced by the default line.
+// `omissao_ultima` an empty sixth line is replaced by the default line. A line wider than
+// `largura_maxima` mm (when given) is written smaller, down to size 4, so that it stays in its box.
 void Escrever_Linhas_Empresa(TZCanvas& c, const Empresa_Reporte& empresa, int x, int y_primeira, int y_ultima,
-                             int tamanho, bool omissao_ultima);
+                             int tamanho, bool omissao_ultima, int largura_maxima = 0);
 
 // A title band: a light-grey (222, 222, 222) box with its title in the current font, 1 mm in.
 void Faixa_Titulo(TZCanvas& c, int x1, int y1, int x2, int y2, std::string_view titulo);

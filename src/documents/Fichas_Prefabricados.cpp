@@ -73,7 +73,7 @@ void Pe_Horizontal(TZCanvas& c, const Empresa_Reporte& empresa) {
     c.Largura_Caneta = 1;
     c.Linha(12, 150, 277, 150);
     if (!empresa.Logo.empty()) Imagem_Se_Existe(c, 20, 158, 60, 173, empresa.Logo, false);
-    Escrever_Linhas_Empresa(c, empresa, 70, 155, 180, 7, false);
+    Escrever_Linhas_Empresa(c, empresa, 70, 155, 180, 7, false, 200);
     c.Linha(12, 192, 277, 192);
     Linha_Programa(c, 15, 50, 195);
 }
@@ -306,7 +306,7 @@ void Imprimir_Tabela_Abobadilhas(const Empresa_Reporte& empresa, Apresentacao_Re
             y += 5;
         }
         if (!empresa.Logo.empty()) Imagem_Se_Existe(c, 304, 96, 344, 111, empresa.Logo, false);
-        Escrever_Linhas_Empresa(c, empresa, 304, 116, 151, 7, false);
+        Escrever_Linhas_Empresa(c, empresa, 304, 116, 151, 7, false, 386 - 304);
 
         c.Linha(12, 270, 392, 270);
         Linha_Programa(c, 16, 60, 276);

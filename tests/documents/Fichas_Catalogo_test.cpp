@@ -87,6 +87,23 @@ TEST(Fichas_Catalogo, Resumo_Substitui_A_Sexta_Linha_Vazia_Da_Empresa) {
         EXPECT_EQ(nome[0].Cor_Fonte, 0x0000FFu);
         EXPECT_EQ(Textos(p, "[  9.57 kg/m2  ]").size(), 1u);
     }
+
+    // A line too long for the column is written smaller, never past the frame.
+    registo->Telefone.Escrever("+351 222 000 111 / 222 000 113");
+    registo->Fax.Escrever("+351 222 000 112 / 222 000 114");
+    Empresa_Reporte empresa;
+    empresa.Linhas = Linhas_Do_Registo(registo.get());
+    Reporte().Limpar();
+    Apresentacao_Teste ap;
+    Imprimir_Resumo_Tipo(Tipo("0.8", "2.60"), empresa, ap);
+    ASSERT_EQ(ap.Paginas.size(), 1u);
+    const auto contactos = Textos_Com(ap.Paginas[0], "Fax +351");
+    ASSERT_EQ(contactos.size(), 1u);
+    EXPECT_LT(contactos[0].Tamanho_Fonte, 6);
+    TZCanvas medida;
+    medida.Fonte = contactos[0].Fonte.Win1252();
+    medida.Tamanho_Fonte = contactos[0].Tamanho_Fonte;
+    EXPECT_LE(contactos[0].X1 + medida.LarguraTexto(contactos[0].Texto.Ver()), 277);
 }
 
 TEST(Fichas_Catalogo, Folhas_Dos_Prefabricados) {

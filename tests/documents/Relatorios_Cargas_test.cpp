@@ -1,4 +1,5 @@
 #include "Apoio_Testes.hpp"
+#include "core/UN_VarGlobal.hpp"
 #include "documents/Apoio_Documentos.hpp"
 #include "documents/Relatorios_Cargas.hpp"
 
@@ -116,4 +117,34 @@ TEST(Relatorios_Cargas, Folhas_Sem_Identificacao_Quando_Nao_Pedida) {
     EXPECT_EQ(Textos(ap.Paginas[0], "500 x 280 x 200").size(), 1u);
     EXPECT_EQ(Textos(ap.Paginas[0], "3.92 kN/m2 ").size(), 1u);
     EXPECT_EQ(Textos(ap.Paginas[0], "Tijolo de 15 Deitado").size(), 1u);
+}
+
+TEST(Relatorios_Cargas, Nomes_De_Imagens_Do_Projecto_Ficam_Na_Pasta_Das_Cargas) {
+    // A picture beside the loads folder, named by a damaged project through "..".
+    orvalis_testes::Pasta_Temporaria pasta;
+    orvalis_testes::Escrever_Ficheiro(pasta / "Cargas" / "3.KORMOP", "x");
+    orvalis_testes::Escrever_Ficheiro(pasta / "fora.KORMOP", "x");
+    const std::string antes = Var_Global().Caminho_Cargas;
+    Var_Global().Caminho_Cargas = (pasta / "Cargas").string() + "/";
+
+    Registo_Laje r = Laje_Com_Paredes();
+    struct Caso {
+        const char* nome;
+        bool desenhada;
+    };
+    for (const Caso c : {Caso{"3.KORMOP", true}, Caso{"../fora.KORMOP", false}}) {
+        r.Betonilha_Imagem.Escrever(c.nome);
+        Reporte().Limpar();
+        Apresentacao_Teste ap;
+        Imprimir_Resumo_Cargas(r, ap);
+        ASSERT_FALSE(ap.Paginas.empty());
+        int imagens = 0;
+        for (const auto& cmd : Comandos_Pagina(ap.Paginas[0]))
+            if (cmd.Tipo == T_Tipo_Comando::Imagem) {
+                EXPECT_EQ(cmd.Settings.Imagem.Ver().find("fora"), std::string_view::npos);
+                ++imagens;
+            }
+        EXPECT_EQ(imagens, c.desenhada ? 1 : 0) << c.nome;
+    }
+    Var_Global().Caminho_Cargas = antes;
 }
