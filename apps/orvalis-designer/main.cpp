@@ -4,6 +4,7 @@
 
 #include "core/Pastas.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "report/render/Medidor_Texto_Qt.hpp"
 #include "ui/Dialogo_Janela.hpp"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
                                              static_cast<qsizetype>(orvalis::Titulo_Aplicacao.size()));
     QApplication::setApplicationName(titulo);
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    // Report writers measure their texts with the fonts the pages are drawn with.
+    orvalis::Iniciar_Render();
 
     const auto arranque =
         orvalis::Inicializacao_Arranque(orvalis::Var_Global(), orvalis::Pastas_Do_Processo());
@@ -23,7 +26,7 @@ int main(int argc, char** argv) {
                          QStringLiteral("TWarning"));
 
     orvalis::TMainForm janela;
-    janela.show();
+    janela.showMaximized();
     janela.Arrancar(true);
     return QApplication::exec();
 }

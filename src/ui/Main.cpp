@@ -174,11 +174,23 @@ void TMainForm::Criar_Menus() {
 
     QMenu* editar = menuBar()->addMenu(QStringLiteral("     &Editar"));
     Dimensionar_Itens(editar, QSize(250, 25), 16);
-    editar->addAction(QStringLiteral("Cortar"), QKeySequence::Cut, this, [this] { Edicao("cut"); });
-    editar->addAction(QStringLiteral("Copiar"), QKeySequence::Copy, this, [this] { Edicao("copy"); });
-    editar->addAction(QStringLiteral("Colar"), QKeySequence::Paste, this, [this] { Edicao("paste"); });
-    editar->addAction(QStringLiteral("Seleccionar tudo"), QKeySequence::SelectAll, this,
-                      [this] { Edicao("selectAll"); });
+    const struct {
+        const char* texto;
+        const char* nome;
+        QKeySequence::StandardKey tecla;
+        const char* metodo;
+    } edicao[] = {{"Cortar", "Cortar", QKeySequence::Cut, "cut"},
+                  {"Copiar", "Copiar", QKeySequence::Copy, "copy"},
+                  {"Colar", "Colar", QKeySequence::Paste, "paste"},
+                  {"Seleccionar tudo", "Seleccionar_Tudo", QKeySequence::SelectAll, "selectAll"}};
+    for (const auto& e : edicao) {
+        const char* metodo = e.metodo;
+        QAction* a = editar->addAction(QString::fromUtf8(e.texto), this, [this, metodo] { Edicao(metodo); });
+        a->setObjectName(QString::fromLatin1(e.nome));
+        a->setShortcut(e.tecla);
+        // The focused control handles its own keys; the menu acts on it by the mouse.
+        a->setShortcutContext(Qt::WidgetShortcut);
+    }
 
     QMenu* tabelas = menuBar()->addMenu(QStringLiteral("      &Tabelas"));
     tabelas->setToolTipsVisible(true);
@@ -487,7 +499,10 @@ void TMainForm::Sobre() {
 
 void TMainForm::Edicao(const char* metodo) {
     // The clipboard slot of the focused control (line edits, text editors...), when it has one.
-    if (QWidget* w = QApplication::focusWidget()) QMetaObject::invokeMethod(w, metodo);
+    QWidget* w = QApplication::focusWidget();
+    if (w == nullptr) return;
+    const QByteArray assinatura = QByteArray(metodo) + "()";
+    if (w->metaObject()->indexOfMethod(assinatura.constData()) >= 0) QMetaObject::invokeMethod(w, metodo);
 }
 
 void TMainForm::Ladrilhar(bool horizontal) {

@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolButton>
@@ -193,6 +195,31 @@ TEST(TMainForm, ListasDePrefabricados) {
     janela.Actualizar();
     EXPECT_TRUE(Accao(janela, "Fechar_Todas")->isEnabled());
     EXPECT_FALSE(Accao(janela, "Fechar")->isEnabled()); // no slab window among them
+}
+
+TEST(TMainForm, EditarActuaNoControloComFoco) {
+    casca_testes::Aplicacao app;
+    casca_testes::Limpar_Sinais();
+    TMainForm janela;
+    janela.show();
+    janela.Arrancar(false);
+    auto* caixa = new QLineEdit(QStringLiteral("Laje do Piso 1"));
+    janela.Area()->addSubWindow(caixa)->show();
+    QApplication::setActiveWindow(&janela);
+    caixa->setFocus();
+    ASSERT_TRUE(casca_testes::Esperar([&] { return QApplication::focusWidget() == caixa; }));
+    Accao(janela, "Seleccionar_Tudo")->trigger();
+    EXPECT_EQ(caixa->selectedText(), QStringLiteral("Laje do Piso 1"));
+    Accao(janela, "Cortar")->trigger();
+    EXPECT_TRUE(caixa->text().isEmpty());
+    Accao(janela, "Colar")->trigger();
+    EXPECT_EQ(caixa->text(), QStringLiteral("Laje do Piso 1"));
+    // A control without clipboard actions is left alone.
+    auto* rotulo = new QPushButton(QStringLiteral("OK"));
+    janela.Area()->addSubWindow(rotulo)->show();
+    rotulo->setFocus();
+    Accao(janela, "Colar")->trigger();
+    EXPECT_EQ(rotulo->text(), QStringLiteral("OK"));
 }
 
 TEST(Listas_Prefabricados, LegendasDasPontas) {
