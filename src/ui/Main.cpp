@@ -267,7 +267,8 @@ void TMainForm::Criar_Botoes() {
         " border-bottom: 1px solid #9aa4b4; spacing: 6px; padding: 4px 8px; }"
         "QToolButton { min-width: 104px; font: 9pt 'DejaVu Sans'; color: #183a6e; padding: 4px; }"
         "QToolButton:hover { background: #ffffff; border: 1px solid #9fb6d8; border-radius: 4px; }"
-        "QToolButton:pressed { background: #cfe0f7; }"));
+        "QToolButton:pressed { background: #cfe0f7; }"
+        "QToolButton:disabled { color: #8a93a3; }"));
 
     struct Botao {
         const char* nome;

@@ -250,6 +250,7 @@ void TFConfig_Utilizador::Guardar_Textos() {
 }
 
 bool TFConfig_Utilizador::Guardar() {
+    if (terminado_) return false; // already saved (or left) and closing
     Guardar_Textos();
     const auto r = Guardar_Utilizador(ficheiro_registo_, *registo_, [this](std::string_view mensagem) {
         return Dialogo(Titulo_Janela, Q(mensagem), QStringLiteral("BSIM_NAO_CANCELAR"),
