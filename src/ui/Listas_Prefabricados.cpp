@@ -200,6 +200,9 @@ TLista_Prefabricados::TLista_Prefabricados(Tipo_Prefabricado tipo, QWidget* pai)
         }
     }
     principal->addLayout(galeria);
+    // A fixed gallery: the window keeps its size when the child windows are arranged.
+    titulo_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFixedSize(sizeHint());
 }
 
 QWidget* TLista_Prefabricados::Moldura() {

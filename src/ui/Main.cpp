@@ -451,9 +451,9 @@ void TMainForm::Abrir_Lista_Prefabricados(Tipo_Prefabricado tipo) {
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->adjustSize();
     // In the middle of the area, where it does not hide the slab windows' corners.
+    janela->show(); // before the move: showing lets the area place the window its own way
     const QSize livre = area_->viewport()->size() - janela->size();
     janela->move(std::max(0, livre.width() / 2), std::max(0, livre.height() / 2));
-    janela->show();
     Aparecer(janela);
     Actualizar();
 }
@@ -508,8 +508,11 @@ void TMainForm::Edicao(const char* metodo) {
 
 void TMainForm::Ladrilhar(bool horizontal) {
     QList<QMdiSubWindow*> janelas;
+    // Windows of a fixed size (the list windows) stay where they are.
     for (QMdiSubWindow* s : area_->subWindowList())
-        if (!s->isMinimized()) janelas.append(s);
+        if (!s->isMinimized() &&
+            (s->widget() == nullptr || s->widget()->minimumSize() != s->widget()->maximumSize()))
+            janelas.append(s);
     const QSize tamanho = area_->viewport()->size();
     const auto pedacos =
         Ladrilhar_Janelas(static_cast<int>(janelas.size()), tamanho.width(), tamanho.height(), horizontal);
