@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,23 @@ TEST(TMainForm, AbreEFecha) {
                     .hasMatch())
         << janela.Texto_Relogio().toStdString();
     EXPECT_TRUE(janela.close());
+}
+
+// The splash and the farewell close by themselves: start-up and exit never wait for the user.
+TEST(TMainForm, ApresentacaoEDespedida) {
+    casca_testes::Aplicacao app;
+    casca_testes::Limpar_Sinais();
+    Var_Global().Contador_Lajes = 5; // left over: start-up clears it
+    TMainForm janela;
+    janela.show();
+    auto* botoes = janela.findChild<QToolBar*>(QStringLiteral("Botoes"));
+    ASSERT_NE(botoes, nullptr);
+    EXPECT_FALSE(botoes->isVisible());
+    janela.Arrancar(true);
+    EXPECT_TRUE(botoes->isVisible());
+    EXPECT_EQ(Var_Global().Contador_Lajes, 0);
+    EXPECT_TRUE(janela.close());
+    EXPECT_FALSE(janela.isVisible());
 }
 
 TEST(TMainForm, MenusDeLajeSoComLajesAbertas) {
