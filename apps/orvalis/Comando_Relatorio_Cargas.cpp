@@ -6,43 +6,17 @@
 #include "Comandos.hpp"
 #include "Dados_Programa.hpp"
 #include "Relatorio_Saida.hpp"
-#include "core/Pastas.hpp"
-#include "core/UN_VarGlobal.hpp"
-#include "documents/Apresentacao_Reporte.hpp"
 #include "documents/Relatorios_Cargas.hpp"
 
-#include <cstring>
-#include <iostream>
 #include <memory>
 
 namespace orvalis::cli {
 namespace {
 
-// "Showing" a report on the command line writes it to the output file.
-class Apresentacao_Ficheiro : public Apresentacao_Reporte {
-public:
-    explicit Apresentacao_Ficheiro(const Opcoes_Saida& o) : o_(o) {}
-    void Mostrar_Reporte() override { Gravar_Reporte(o_); }
-
-private:
-    const Opcoes_Saida& o_;
-};
-
 struct Opcoes_Cargas {
     std::string Ficheiro;
     Opcoes_Saida Saida;
 };
-
-// The settings of the program, with the paths of the project's manufacturer when there is one.
-void Preparar_Definicoes(const Registo_Laje* laje) {
-    Configuracao_Global& cfg = Var_Global();
-    auto r = Inicializacao_Arranque(cfg, Pastas_Do_Processo());
-    if (laje) {
-        const int numero = Numero_Fabricante_Valido(laje->Fabricante_Numero);
-        if (numero != cfg.Numero_Fabricante) r = Mudar_Fabricante(cfg, numero);
-    }
-    if (r.Mensagem) std::cerr << *r.Mensagem << '\n';
-}
 
 enum class Documento_Cargas { Resumo, Betonilhas, Paredes, Divisorias, Transversais };
 
@@ -57,12 +31,8 @@ Preparar_Comando Preparar(Documento_Cargas doc) {
         if (!tabela) ficheiro->required();
         Acrescentar_Opcoes_Saida(app, o->Saida);
         return [o, doc]() {
-            std::unique_ptr<Registo_Laje> laje = std::make_unique<Registo_Laje>();
+            const std::unique_ptr<Registo_Laje> laje = Ler_Projecto_Ou_Vazio(o->Ficheiro);
             const bool com_projecto = !o->Ficheiro.empty();
-            if (com_projecto)
-                *laje = Ler_Projecto(o->Ficheiro);
-            else
-                std::memset(static_cast<void*>(laje.get()), 0, sizeof(Registo_Laje));
             Preparar_Definicoes(com_projecto ? laje.get() : nullptr);
             Preparar_Render();
             Apresentacao_Ficheiro ap(o->Saida);

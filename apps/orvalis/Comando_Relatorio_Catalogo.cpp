@@ -6,34 +6,16 @@
 #include "Comandos.hpp"
 #include "Dados_Programa.hpp"
 #include "Relatorio_Saida.hpp"
-#include "core/Pastas.hpp"
 #include "core/UN_VarGlobal.hpp"
-#include "documents/Apresentacao_Reporte.hpp"
 #include "documents/Fichas_Catalogo.hpp"
 #include "documents/Fichas_Prefabricados.hpp"
 #include "documents/Tabelas_Tecnicas.hpp"
 
-#include <cstring>
-#include <iostream>
 #include <memory>
 #include <optional>
 
 namespace orvalis::cli {
 namespace {
-
-class Apresentacao_Ficheiro : public Apresentacao_Reporte {
-public:
-    explicit Apresentacao_Ficheiro(const Opcoes_Saida& o) : o_(o) {}
-    void Mostrar_Reporte() override { Gravar_Reporte(o_); }
-
-private:
-    const Opcoes_Saida& o_;
-};
-
-void Preparar_Definicoes() {
-    auto r = Inicializacao_Arranque(Var_Global(), Pastas_Do_Processo());
-    if (r.Mensagem) std::cerr << *r.Mensagem << '\n';
-}
 
 struct Opcoes_Ficha {
     std::string Ficheiro;
@@ -54,12 +36,9 @@ Preparar_Comando Preparar_Tipo(bool resumo) {
         app.add_option("--catalogo", o->Catalogo, "Catálogo em texto simples (por omissão, o do fabricante)");
         Acrescentar_Opcoes_Saida(app, o->Saida);
         return [o, resumo]() {
-            auto laje = std::make_unique<Registo_Laje>();
-            if (!o->Ficheiro.empty()) {
-                *laje = Ler_Projecto(o->Ficheiro);
-            } else {
+            const auto laje = Ler_Projecto_Ou_Vazio(o->Ficheiro);
+            if (o->Ficheiro.empty()) {
                 Preparar_Definicoes();
-                std::memset(static_cast<void*>(laje.get()), 0, sizeof(Registo_Laje));
                 laje->Fabricante_Numero = Var_Global().Numero_Fabricante;
             }
             const Catalogo_Pavimentos cat = Catalogo_Do_Projecto(*laje, o->Catalogo);

@@ -8,29 +8,17 @@
 #include "Relatorio_Saida.hpp"
 #include "catalogue/Gestor_Calculo.hpp"
 #include "core/Pastas.hpp"
-#include "core/UN_VarGlobal.hpp"
-#include "documents/Apresentacao_Reporte.hpp"
 #include "documents/Graficos_Diagramas.hpp"
 #include "documents/Relatorio_Detalhado.hpp"
 #include "documents/Relatorio_Diagramas.hpp"
 #include "documents/Relatorio_Dimensionamento.hpp"
 
 #include <algorithm>
-#include <iostream>
 #include <memory>
 #include <optional>
 
 namespace orvalis::cli {
 namespace {
-
-class Apresentacao_Ficheiro : public Apresentacao_Reporte {
-public:
-    explicit Apresentacao_Ficheiro(const Opcoes_Saida& o) : o_(o) {}
-    void Mostrar_Reporte() override { Gravar_Reporte(o_); }
-
-private:
-    const Opcoes_Saida& o_;
-};
 
 struct Opcoes_Projecto {
     std::string Ficheiro;
@@ -39,15 +27,6 @@ struct Opcoes_Projecto {
     std::optional<std::string> Catalogo;
     Opcoes_Saida Saida;
 };
-
-// The program's settings, with the paths of the project's manufacturer.
-void Preparar_Definicoes(const Registo_Laje& laje) {
-    Configuracao_Global& cfg = Var_Global();
-    auto r = Inicializacao_Arranque(cfg, Pastas_Do_Processo());
-    const int numero = Numero_Fabricante_Valido(laje.Fabricante_Numero);
-    if (numero != cfg.Numero_Fabricante) r = Mudar_Fabricante(cfg, numero);
-    if (r.Mensagem) std::cerr << *r.Mensagem << '\n';
-}
 
 // The calculation manager's search for the project; the N-th shown type (1-based).
 std::unique_ptr<Modelo_Gestor_Calculo> Gestor(const Registo_Laje& laje, const Opcoes_Projecto& o) {
@@ -80,7 +59,7 @@ Preparar_Comando Preparar(Documento doc) {
         Acrescentar_Opcoes_Saida(app, o->Saida);
         return [o, doc]() {
             const auto laje = std::make_unique<Registo_Laje>(Ler_Projecto(o->Ficheiro));
-            Preparar_Definicoes(*laje);
+            Preparar_Definicoes(laje.get());
             Apresentacao_Ficheiro ap(o->Saida);
             if (doc == Documento::Detalhado) {
                 if (!Tem_Tipo_Escolhido(*laje))

@@ -7,6 +7,7 @@
 #include "core/Procurar_Ficheiro.hpp"
 #include "core/UN_VarGlobal.hpp"
 
+#include <cstring>
 #include <iostream>
 
 namespace orvalis::cli {
@@ -18,18 +19,35 @@ Registo_Laje Ler_Projecto(const std::string& ficheiro) {
     return *laje;
 }
 
+std::unique_ptr<Registo_Laje> Ler_Projecto_Ou_Vazio(const std::string& ficheiro) {
+    auto laje = std::make_unique<Registo_Laje>();
+    if (!ficheiro.empty())
+        *laje = Ler_Projecto(ficheiro);
+    else
+        std::memset(static_cast<void*>(laje.get()), 0, sizeof(Registo_Laje));
+    return laje;
+}
+
 namespace {
 
-// Settings of the program, with the data paths of the given manufacturer.
-const Configuracao_Global& Definicoes(int numero_fabricante) {
+// Settings of the program, with the data paths of the given manufacturer (when one is given).
+const Configuracao_Global& Definicoes(std::optional<int> numero_fabricante) {
     Configuracao_Global& cfg = Var_Global();
     auto r = Inicializacao_Arranque(cfg, Pastas_Do_Processo());
-    if (numero_fabricante != cfg.Numero_Fabricante) r = Mudar_Fabricante(cfg, numero_fabricante);
+    if (numero_fabricante && *numero_fabricante != cfg.Numero_Fabricante)
+        r = Mudar_Fabricante(cfg, *numero_fabricante);
     if (r.Mensagem) std::cerr << *r.Mensagem << '\n';
     return cfg;
 }
 
 } // namespace
+
+void Preparar_Definicoes(const Registo_Laje* laje) {
+    if (laje)
+        Definicoes(Numero_Fabricante_Valido(laje->Fabricante_Numero));
+    else
+        Definicoes(std::nullopt);
+}
 
 Catalogo_Pavimentos Catalogo_Do_Projecto(const Registo_Laje& laje,
                                          const std::optional<std::string>& simples) {

@@ -6,13 +6,22 @@
 #include "vibration/Tabelas_OMRMS90.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace orvalis::cli {
 
+// Runs the start-up initialisation of the settings; given a project, the data paths are then those
+// of the project's manufacturer. A message of the initialisation goes to standard error.
+void Preparar_Definicoes(const Registo_Laje* laje = nullptr);
+
 // Reads a project file; a Portuguese user error when it cannot.
 Registo_Laje Ler_Projecto(const std::string& ficheiro);
+
+// The project file read into a new record, or a record of zeros when no file is given (documents
+// that print without a project).
+std::unique_ptr<Registo_Laje> Ler_Projecto_Ou_Vazio(const std::string& ficheiro);
 
 // The calculation manager's reading of the catalogue: the plain file given on the command line, or
 // the packed catalogue of the project's manufacturer in the program's data tree.

@@ -4,6 +4,10 @@
 // by its extension, and the registry of report documents that become subcommands of "relatorio".
 #include "Comandos.hpp"
 
+#if ORVALIS_COM_RENDER
+#include "documents/Apresentacao_Reporte.hpp"
+#endif
+
 #include <string>
 #include <vector>
 
@@ -27,6 +31,18 @@ void Preparar_Render();
 // Writes Reporte() to o.Saida by its extension; throws Erro_Utilizador with a Portuguese message
 // (no page, page out of range, unknown extension, file not written).
 void Gravar_Reporte(const Opcoes_Saida& o);
+
+#if ORVALIS_COM_RENDER
+// "Showing" a report on the command line writes it to the output file.
+class Apresentacao_Ficheiro : public Apresentacao_Reporte {
+public:
+    explicit Apresentacao_Ficheiro(const Opcoes_Saida& o) : o_(o) {}
+    void Mostrar_Reporte() override { Gravar_Reporte(o_); }
+
+private:
+    const Opcoes_Saida& o_;
+};
+#endif
 
 // A document subcommand of "orvalis relatorio": registered from its own Comando_Relatorio_*.cpp
 // file, in a static initialiser.
