@@ -1,4 +1,5 @@
 #include "Correr_Orvalis.hpp"
+#include "Saida_Relatorio.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +8,6 @@ using namespace orvalis_testes;
 namespace {
 
 const std::string Catalogo = Aspas(ORVALIS_TESTES_DIR "/../data/Fabricantes/Alvena/TARSA.txt");
-
-// Width and height of a PNG file from its header; {0, 0} when it is not one.
-std::pair<int, int> Tamanho_Png(const std::filesystem::path& f) {
-    const std::string b = Ler_Ficheiro(f);
-    if (b.size() < 24 || b.compare(1, 3, "PNG") != 0) return {0, 0};
-    auto u32 = [&](std::size_t i) {
-        return (static_cast<unsigned char>(b[i]) << 24) | (static_cast<unsigned char>(b[i + 1]) << 16) |
-               (static_cast<unsigned char>(b[i + 2]) << 8) | static_cast<unsigned char>(b[i + 3]);
-    };
-    return {u32(16), u32(20)};
-}
 
 } // namespace
 
@@ -32,12 +22,12 @@ TEST(Cli_Relatorio_Projecto, DesignDocumentsAsPagesOfTheirPaper) {
                      Aspas(pasta / "dim.png"))
                   .Estado,
               0);
-    EXPECT_EQ(Tamanho_Png(pasta / "dim.png"), std::make_pair(1240, 1754));
+    EXPECT_EQ(Tamanho_PNG(Ler_Ficheiro(pasta / "dim.png")), std::make_pair(1240, 1754));
     EXPECT_EQ(Correr("relatorio diagramas " + projecto + " --catalogo " + Catalogo +
                      " --tipo 3 --flecha 250 -o " + Aspas(pasta / "diag.png"))
                   .Estado,
               0);
-    EXPECT_EQ(Tamanho_Png(pasta / "diag.png"), std::make_pair(2480, 1754));
+    EXPECT_EQ(Tamanho_PNG(Ler_Ficheiro(pasta / "diag.png")), std::make_pair(2480, 1754));
 
     // The detailed report needs a chosen type.
     const auto sem = Correr("relatorio detalhado " + projecto + " -o " + Aspas(pasta / "x.png"), true);
