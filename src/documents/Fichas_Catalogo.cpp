@@ -25,22 +25,9 @@ std::string Texto_Escoramento(const TPavimento& tipo) {
 
 namespace {
 
-const TCor Branco = Cor_RGB(255, 255, 255);
-
-void Fonte(TZCanvas& c, const char* nome, int tamanho, std::uint8_t estilo = 0) {
-    c.Fonte = nome;
-    c.Tamanho_Fonte = tamanho;
-    c.Estilo_Fonte = estilo;
-}
-
 // A field's text without its outer blanks, as the sheets print values.
 std::string Valor(const TPavimento& t, Campo_Pavimento campo) {
-    std::string_view v = t.Texto(campo);
-    while (!v.empty() && v.front() == ' ')
-        v.remove_prefix(1);
-    while (!v.empty() && v.back() == ' ')
-        v.remove_suffix(1);
-    return std::string(v);
+    return Sem_Brancos_Fora(t.Texto(campo));
 }
 
 // A picture of the printing folder; the catalogue's names are taken as plain file names.
@@ -70,13 +57,9 @@ void Imprimir_Ficha_Tipo(const TPavimento& t, const Empresa_Reporte& empresa, Ap
                          bool mostrar) {
     Com_Espera(ap, mostrar, [&] {
         TZCanvas c;
-        c.Transparente = true;
-        c.Cor_Pincel = Branco;
 
         // 1. Frame and header box: maker's logo, contact lines, user logo.
-        c.Largura_Caneta = 2;
-        c.Retangulo(10, 10, 200, 287);
-        c.Largura_Caneta = 1;
+        Moldura_Folha_Branca(c, 10, 10, 200, 287);
         Caixa_Sombreada(c, 20, 16, 188, 45);
         Imagem_Se_Existe(c, 23, 21, 63, 36, Logo_Fabricante(), false);
         Fonte(c, "Verdana", 7, Fonte_Negrito);
@@ -168,11 +151,7 @@ void Imprimir_Resumo_Tipo(const TPavimento& t, const Empresa_Reporte& empresa, A
                           bool mostrar) {
     Com_Espera(ap, mostrar, [&] {
         TZCanvas c;
-        c.Transparente = true;
-        c.Cor_Pincel = Branco;
-        c.Largura_Caneta = 2;
-        c.Retangulo(8, 8, 281, 202);
-        c.Largura_Caneta = 1;
+        Moldura_Folha_Branca(c, 8, 8, 281, 202);
 
         // The type's picture and the deck profile on the left.
         Caixa_Sombreada(c, 14, 16, 176, 100);

@@ -15,14 +15,40 @@
 
 namespace orvalis {
 
-void Entregar_Pagina(TZCanvas& c, TPagina pagina) {
-    TBloco bloco(0, 0, pagina.Largura(), pagina.Altura());
+std::vector<TComandos> Comandos_Entregues(TZCanvas& c) {
     std::vector<TComandos> comandos;
     c.EntregarComandos(comandos);
     c.LimparComandos();
-    bloco.AdicionarComandos(std::move(comandos));
+    return comandos;
+}
+
+void Entregar_Pagina(TZCanvas& c, TPagina pagina) {
+    TBloco bloco(0, 0, pagina.Largura(), pagina.Altura());
+    bloco.AdicionarComandos(Comandos_Entregues(c));
     pagina.AdicionarBloco(std::move(bloco));
     Reporte().AdicionarPagina(std::move(pagina));
+}
+
+void Fonte(TZCanvas& c, const char* nome, int tamanho, std::uint8_t estilo) {
+    c.Fonte = nome;
+    c.Tamanho_Fonte = tamanho;
+    c.Estilo_Fonte = estilo;
+}
+
+void Moldura_Folha_Branca(TZCanvas& c, int x1, int y1, int x2, int y2) {
+    c.Transparente = true;
+    c.Cor_Pincel = Cor_Branca;
+    c.Largura_Caneta = 2;
+    c.Retangulo(x1, y1, x2, y2);
+    c.Largura_Caneta = 1;
+}
+
+std::string Sem_Brancos_Fora(std::string_view v) {
+    while (!v.empty() && v.front() == ' ')
+        v.remove_prefix(1);
+    while (!v.empty() && v.back() == ' ')
+        v.remove_suffix(1);
+    return std::string(v);
 }
 
 void Escrever_Centrado(TZCanvas& c, int x1, int x2, int y, std::string_view texto) {

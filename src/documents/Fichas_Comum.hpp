@@ -1,6 +1,6 @@
 #pragma once
-// What the catalogue sheets, the technical tables and the loads documents share: texts written in
-// the source as UTF-8 and drawn as Windows-1252, a page handed to the process-wide report, texts
+// What the report documents share: texts written in the source as UTF-8 and drawn as Windows-1252,
+// a page handed to the process-wide report and the busy window around its drawing, texts
 // centred in a cell, and the user's company block (six text lines, each in its own font, and the
 // user's logo) read from the company record of the user folder.
 #include "core/Config_Utilizador.hpp"
@@ -13,14 +13,28 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvalis {
 
 class Apresentacao_Reporte;
 
+// What the canvas recorded, taken out of it (the canvas is emptied).
+std::vector<TComandos> Comandos_Entregues(TZCanvas& c);
+
 // Hands what the canvas recorded to a block covering the whole paper of the page, the block to
 // the page and the page to the process-wide report; the canvas is emptied.
 void Entregar_Pagina(TZCanvas& c, TPagina pagina);
+
+// Sets the canvas font: face, size and style bits (Fonte_Negrito, Fonte_Italico).
+void Fonte(TZCanvas& c, const char* nome, int tamanho, std::uint8_t estilo = 0);
+
+// The frame of a sheet: texts drawn transparent, a white brush and a 2-pen rectangle; the pen is
+// left at 1.
+void Moldura_Folha_Branca(TZCanvas& c, int x1, int y1, int x2, int y2);
+
+// A text without its outer blanks, as the documents print the texts of records and catalogues.
+std::string Sem_Brancos_Fora(std::string_view texto);
 
 // Writes a text centred horizontally between x1 and x2, its top at y.
 void Escrever_Centrado(TZCanvas& c, int x1, int x2, int y, std::string_view texto);

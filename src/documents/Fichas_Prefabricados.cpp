@@ -39,33 +39,35 @@ const std::array<Peca_Ceramica, 12> Tabela_Tijoleiras{{
 
 namespace {
 
-const TCor Branco = Cor_RGB(255, 255, 255);
 const TCor Azul_Titulo = Cor_RGB(0, 64, 160);
-
-void Fonte(TZCanvas& c, const char* nome, int tamanho, std::uint8_t estilo = 0) {
-    c.Fonte = nome;
-    c.Tamanho_Fonte = tamanho;
-    c.Estilo_Fonte = estilo;
-}
 
 std::string Pasta_Dados(std::string_view pasta) {
     return Var_Global().Caminho_Dados + std::string(pasta);
 }
 
-// Frame of the A4 turned sheets, with its title band.
-void Moldura_Horizontal(TZCanvas& c, std::string_view titulo) {
-    c.Transparente = true;
-    c.Cor_Pincel = Branco;
-    c.Largura_Caneta = 2;
-    c.Retangulo(8, 8, 281, 202);
-    c.Largura_Caneta = 1;
+// The turned sheets: right and bottom edges of the frame, bottom of the title band.
+struct Folha_Horizontal {
+    int Direita, Fundo, Fundo_Faixa;
+};
+constexpr Folha_Horizontal A4_Horizontal{281, 202, 24};
+constexpr Folha_Horizontal A3_Horizontal{396, 289, 26};
+
+// Frame of a turned sheet, with its title band.
+void Moldura_Horizontal(TZCanvas& c, std::string_view titulo, const Folha_Horizontal& f = A4_Horizontal) {
+    Moldura_Folha_Branca(c, 8, 8, f.Direita, f.Fundo);
     c.Cor_Pincel = Cor_RGB(222, 222, 222);
-    c.Retangulo(12, 12, 277, 24);
-    c.Cor_Pincel = Branco;
+    c.Retangulo(12, 12, f.Direita - 4, f.Fundo_Faixa);
+    c.Cor_Pincel = Cor_Branca;
     Fonte(c, "Verdana", 16, Fonte_Negrito);
     c.Cor_Fonte = Azul_Titulo;
     c.EscreverEm(20, 14, titulo);
     c.Cor_Fonte = 0;
+}
+
+// The rule and program line at the foot of the A3 turned sheets.
+void Pe_A3_Horizontal(TZCanvas& c) {
+    c.Linha(12, 270, 392, 270);
+    Linha_Programa(c, 16, 60, 276);
 }
 
 // Company block and program line at the foot of the A4 turned sheets.
@@ -111,7 +113,7 @@ void Esboco_Peca(TZCanvas& c, int x1, int y1, int x2, int y2, const Peca_Ceramic
         c.Retangulo(x, y + h - std::max(1, h / 6), x + w, y + h);
     // Cells.
     c.Largura_Caneta = 1;
-    c.Cor_Pincel = Branco;
+    c.Cor_Pincel = Cor_Branca;
     const int colunas = p.Largura >= 380 ? 4 : p.Largura >= 300 ? 3 : 2;
     const int linhas = p.Altura >= 200 ? 3 : 2;
     const int cw = (w - 2) / colunas, ch = (h - h / 6 - 2) / linhas;
@@ -222,26 +224,14 @@ void Imprimir_Ficha_Tijoleira(int item, const Empresa_Reporte& empresa, Apresent
 void Imprimir_Imagem_Paineis(Apresentacao_Reporte& ap, bool mostrar) {
     Com_Espera(ap, mostrar, [&] {
         TZCanvas c;
-        c.Transparente = true;
-        c.Cor_Pincel = Branco;
         // A3 turned: the wider margin on the right.
-        c.Largura_Caneta = 2;
-        c.Retangulo(8, 8, 396, 289);
-        c.Largura_Caneta = 1;
-        c.Cor_Pincel = Cor_RGB(222, 222, 222);
-        c.Retangulo(12, 12, 392, 26);
-        c.Cor_Pincel = Branco;
-        Fonte(c, "Verdana", 16, Fonte_Negrito);
-        c.Cor_Fonte = Azul_Titulo;
-        c.EscreverEm(20, 14, Em_1252("Tipos de Painéis de Laje"));
-        c.Cor_Fonte = 0;
+        Moldura_Horizontal(c, Em_1252("Tipos de Painéis de Laje"), A3_Horizontal);
         Fonte(c, "Verdana", 8);
         Escrever_Direita(c, 388, 17, Em_1252("Código = linha x 100 + coluna"));
         // 1860 x 1010 pixels: 368 x 200 mm.
         Caixa_Sombreada(c, 18, 40, 388, 242);
         Imagem_Se_Existe(c, 19, 41, 387, 241, Var_Global().Caminho_Lista + "MATRIXC_150.JPG", false);
-        c.Linha(12, 270, 392, 270);
-        Linha_Programa(c, 16, 60, 276);
+        Pe_A3_Horizontal(c);
         Entregar_Pagina(c, TPagina(4, 0, 0));
     });
 }
@@ -249,18 +239,7 @@ void Imprimir_Imagem_Paineis(Apresentacao_Reporte& ap, bool mostrar) {
 void Imprimir_Tabela_Abobadilhas(const Empresa_Reporte& empresa, Apresentacao_Reporte& ap, bool mostrar) {
     Com_Espera(ap, mostrar, [&] {
         TZCanvas c;
-        c.Transparente = true;
-        c.Cor_Pincel = Branco;
-        c.Largura_Caneta = 2;
-        c.Retangulo(8, 8, 396, 289);
-        c.Largura_Caneta = 1;
-        c.Cor_Pincel = Cor_RGB(222, 222, 222);
-        c.Retangulo(12, 12, 392, 26);
-        c.Cor_Pincel = Branco;
-        Fonte(c, "Verdana", 16, Fonte_Negrito);
-        c.Cor_Fonte = Azul_Titulo;
-        c.EscreverEm(20, 14, "ABOBADILHAS");
-        c.Cor_Fonte = 0;
+        Moldura_Horizontal(c, "ABOBADILHAS", A3_Horizontal);
 
         // Grid: one row per height, three widths per row.
         const int larg = 78, alto = 50;
@@ -308,8 +287,7 @@ void Imprimir_Tabela_Abobadilhas(const Empresa_Reporte& empresa, Apresentacao_Re
         if (!empresa.Logo.empty()) Imagem_Se_Existe(c, 304, 96, 344, 111, empresa.Logo, false);
         Escrever_Linhas_Empresa(c, empresa, 304, 116, 151, 7, false, 386 - 304);
 
-        c.Linha(12, 270, 392, 270);
-        Linha_Programa(c, 16, 60, 276);
+        Pe_A3_Horizontal(c);
         Entregar_Pagina(c, TPagina(4, 0, 0));
     });
 }

@@ -3,6 +3,7 @@
 #include "core/Codificacao.hpp"
 #include "core/Pastas.hpp"
 #include "core/Procurar_Ficheiro.hpp"
+#include "core/UN_Funcoes.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "report/Superficie_Desenho.hpp"
 
@@ -188,6 +189,23 @@ fs::path Logo_Utilizador() {
     if (genericos.empty()) return {};
     const fs::path omissao = Procurar_Ficheiro(fs::path(genericos) / "Logo.bmp");
     return Existe(omissao) ? omissao : fs::path();
+}
+
+std::string Imagem_Impressao(std::string_view nome) {
+    const fs::path p = fs::path(Var_Global().Caminho_Impressao) / std::string(nome);
+    return Procurar_Ficheiro(p).string();
+}
+
+void Imagem_E_Nome_Tipo(TZCanvas& c, const TPavimento& tipo, int x1, int y1, int x2, int y2, int x_nome,
+                        int y_nome) {
+    c.Imagens_Empacotadas = true;
+    c.Imagem(x1, y1, x2, y2, Imagem_Impressao(Sem_Espacos(tipo.Texto(Campo_Pavimento::BMP))));
+    c.Imagens_Empacotadas = false;
+    c.Fonte = "Verdana";
+    c.Transparente = true;
+    c.Tamanho_Fonte = 12;
+    c.Estilo_Fonte = Fonte_Negrito;
+    c.EscreverEm(x_nome, y_nome, tipo.Texto(Campo_Pavimento::NOME));
 }
 
 fs::path Logo_Fabricante() {

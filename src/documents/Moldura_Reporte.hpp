@@ -6,6 +6,7 @@
 //
 // Everything is drawn on a recording canvas in millimetres from the top-left corner of the paper
 // (the writers draw on one block covering the whole paper). Texts are Windows-1252 bytes.
+#include "catalogue/TPavimento.hpp"
 #include "core/Config_Utilizador.hpp"
 #include "core/Projecto_Record.hpp"
 #include "report/Formatos_Pagina.hpp"
@@ -79,6 +80,14 @@ std::filesystem::path Logo_Utilizador();
 // The maker's logo picture ("Logo1.bmp" of the generic folder), ready to draw as a plain picture;
 // empty when it does not exist.
 std::filesystem::path Logo_Fabricante();
+
+// A picture of the printing folder, by name (looked up exactly, then without regard to case).
+std::string Imagem_Impressao(std::string_view nome);
+
+// The type's picture (packed, from the printing folder) in x1..x2, y1..y2, and the type's name at
+// (x_nome, y_nome) in Verdana 12 bold, transparent. Pictures are left unpacked.
+void Imagem_E_Nome_Tipo(TZCanvas& c, const TPavimento& tipo, int x1, int y1, int x2, int y2, int x_nome,
+                        int y_nome);
 
 // "8:2": fixed, two decimals, right-aligned in `largura` characters. A value that is not a finite
 // number prints as the dash "—" (right-aligned the same way).

@@ -2,11 +2,10 @@
 
 #include "analysis/U_Dim.hpp"
 #include "core/Dados_Geometricos.hpp"
-#include "core/Procurar_Ficheiro.hpp"
 #include "core/UN_Funcoes.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "documents/Fichas_Comum.hpp"
 #include "documents/Moldura_Reporte.hpp"
-#include "report/UReporte.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -109,16 +108,7 @@ void Desenhar_Detalhado(TZCanvas& c, const Registo_Laje& registo, const TPavimen
     c.Imagens_Empacotadas = false;
     if (!fabricante.empty()) c.Imagem(15, 33, 50, 46, fabricante.string());
     Caixa_Sombreada(c, 53, 33, 155, 100);
-    c.Imagens_Empacotadas = true;
-    const fs::path imagem =
-        fs::path(Var_Global().Caminho_Impressao) / Sem_Espacos(tipo.Texto(Campo_Pavimento::BMP));
-    c.Imagem(54, 34, 154, 84, Procurar_Ficheiro(imagem).string());
-    c.Imagens_Empacotadas = false;
-    c.Fonte = "Verdana";
-    c.Transparente = true;
-    c.Tamanho_Fonte = 12;
-    c.Estilo_Fonte = Fonte_Negrito;
-    c.EscreverEm(55, 91, tipo.Texto(Campo_Pavimento::NOME));
+    Imagem_E_Nome_Tipo(c, tipo, 54, 34, 154, 84, 55, 91);
     Caixa_Sombreada(c, 36, 105, 170, 154);
 
     const Rotulos_Unidades_Relatorio& u = Var_Global().Rotulos_Unidades;
@@ -192,22 +182,12 @@ void Desenhar_Detalhado(TZCanvas& c, const Registo_Laje& registo, const TPavimen
 void Imprimir_Detalhado(const Pedido_Detalhado& pedido, Apresentacao_Reporte& apresentacao) {
     // The writer works on its own copy of the request.
     const auto copia = std::make_unique<Pedido_Detalhado>(pedido);
-    apresentacao.Mostrar_Espera();
-    const Valores_Detalhado v = Calcular_Detalhado(copia->Registo, copia->Tipo);
-    TPagina pagina(1, 0, 0);
-    TBloco bloco(0, 0, 210, 297);
-    TZCanvas c;
-    Desenhar_Detalhado(c, copia->Registo, copia->Tipo, v);
-    std::vector<TComandos> comandos;
-    c.EntregarComandos(comandos);
-    bloco.AdicionarComandos(std::move(comandos));
-    pagina.AdicionarBloco(std::move(bloco));
-    Reporte().AdicionarPagina(std::move(pagina));
-    apresentacao.Fechar_Espera();
-    if (copia->Mostrar) {
-        apresentacao.Mostrar_Reporte();
-        Reporte().Limpar();
-    }
+    Com_Espera(apresentacao, copia->Mostrar, [&] {
+        const Valores_Detalhado v = Calcular_Detalhado(copia->Registo, copia->Tipo);
+        TZCanvas c;
+        Desenhar_Detalhado(c, copia->Registo, copia->Tipo, v);
+        Entregar_Pagina(c, TPagina(1, 0, 0));
+    });
 }
 
 } // namespace orvalis

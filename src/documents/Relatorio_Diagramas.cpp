@@ -2,10 +2,9 @@
 
 #include "core/Config_Utilizador.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "documents/Fichas_Comum.hpp"
 #include "documents/Moldura_Reporte.hpp"
 #include "report/Formatos_Pagina.hpp"
-#include "report/UComandos.hpp"
-#include "report/UReporte.hpp"
 
 #include <array>
 #include <memory>
@@ -53,7 +52,7 @@ void Bloco_Formula(TZCanvas& c, int y, std::string_view titulo_utf8, const std::
 }
 
 // One company line in its configured font, size 7.
-void Linha_Empresa(TZCanvas& c, int y, std::string_view texto, const Fonte_Utilizador& f) {
+void Linha_Da_Empresa(TZCanvas& c, int y, std::string_view texto, const Fonte_Utilizador& f) {
     const std::string face(f.Face.Ver());
     c.Fonte = face.empty() ? "Verdana" : face;
     c.Tamanho_Fonte = 7;
@@ -180,29 +179,20 @@ void Desenhar_Diagramas(TZCanvas& c, const Textos_Diagramas& t, const fs::path& 
         constexpr std::array<int, 7> ys = {236, 241, 245, 250, 254, 258, 262};
         std::size_t k = 0;
         for (std::size_t i = 0; i < linhas.size(); ++i)
-            if (!linhas[i].empty()) Linha_Empresa(c, ys[k++], linhas[i], empresa->Fonte[i]);
+            if (!linhas[i].empty()) Linha_Da_Empresa(c, ys[k++], linhas[i], empresa->Fonte[i]);
     }
     Linha_Programa(c, 13, 45, H - 8);
 }
 
 void Imprimir_Diagramas(const Textos_Diagramas& textos, const fs::path& pasta,
                         Apresentacao_Reporte& apresentacao, bool mostrar) {
-    apresentacao.Mostrar_Espera();
-    TPagina pagina(4, 0, 0);
-    TBloco bloco(0, 0, Largura_Pagina[4], Altura_Pagina[4]);
-    TZCanvas c;
-    Desenhar_Diagramas(c, textos, pasta);
-    std::vector<TComandos> comandos;
-    c.EntregarComandos(comandos);
-    bloco.AdicionarComandos(std::move(comandos));
-    pagina.AdicionarBloco(std::move(bloco));
-    Reporte().AdicionarPagina(std::move(pagina));
-    apresentacao.Fechar_Espera();
-    if (mostrar) {
-        apresentacao.Mostrar_Reporte();
-        Reporte().Limpar();
-        Apagar_Graficos(pasta);
-    }
+    Com_Espera(apresentacao, mostrar, [&] {
+        TZCanvas c;
+        Desenhar_Diagramas(c, textos, pasta);
+        Entregar_Pagina(c, TPagina(4, 0, 0));
+    });
+    // Once shown, the report no longer needs the chart pictures.
+    if (mostrar) Apagar_Graficos(pasta);
     // A page kept for a later caller still needs its pictures: they stay until the private
     // temporary folder goes at exit.
 }

@@ -1,11 +1,10 @@
 #include "documents/Relatorio_Dimensionamento.hpp"
 
 #include "core/Dados_Geometricos.hpp"
-#include "core/Procurar_Ficheiro.hpp"
 #include "core/UN_Funcoes.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "documents/Fichas_Comum.hpp"
 #include "documents/Moldura_Reporte.hpp"
-#include "report/UReporte.hpp"
 
 #include <algorithm>
 #include <array>
@@ -33,11 +32,6 @@ long Arredondar(double v) {
 
 // Picture path in the printing folder, found regardless of case; the plain name joined when the
 // folder is unknown (the picture is then simply missing).
-std::string Imagem_Impressao(std::string_view nome) {
-    const fs::path p = fs::path(Var_Global().Caminho_Impressao) / std::string(nome);
-    return Procurar_Ficheiro(p).string();
-}
-
 void Linha_Texto(TZCanvas& c, int x, int y, std::string_view utf8) {
     c.EscreverEm(x, y, Em_1252(utf8));
 }
@@ -109,14 +103,7 @@ void Desenhar_Dimensionamento(TZCanvas& c, const Registo_Laje& registo, const TP
     c.Imagens_Empacotadas = false;
     c.Imagem(20, 39, 120, 114, Imagem_Impressao(v.Dois_Tramos ? "VigaV2.bmp" : "VigaV1.bmp"));
     Caixa_Sombreada(c, 19, 119, 122, 183);
-    c.Imagens_Empacotadas = true;
-    c.Imagem(20, 120, 120, 170, Imagem_Impressao(Sem_Espacos(tipo.Texto(Campo_Pavimento::BMP))));
-    c.Imagens_Empacotadas = false;
-    c.Fonte = "Verdana";
-    c.Transparente = true;
-    c.Tamanho_Fonte = 12;
-    c.Estilo_Fonte = Fonte_Negrito;
-    c.EscreverEm(21, 177, tipo.Texto(Campo_Pavimento::NOME));
+    Imagem_E_Nome_Tipo(c, tipo, 20, 120, 120, 170, 21, 177);
 
     // Spans and the reinforcement of the slab.
     Seccao(c, 130, 34, 160, Em_1252("Dimensões "), Cor_Seccao_Vermelha);
@@ -221,22 +208,12 @@ void Desenhar_Dimensionamento(TZCanvas& c, const Registo_Laje& registo, const TP
 
 void Imprimir_Dimensionamento(const Registo_Laje& registo, const TPavimento& tipo, int divisor_flecha,
                               TDimObject& dim, Apresentacao_Reporte& apresentacao, bool mostrar) {
-    apresentacao.Mostrar_Espera();
-    const Valores_Dimensionamento v = Calcular_Dimensionamento(registo, tipo, divisor_flecha, dim);
-    TPagina pagina(1, 0, 0);
-    TBloco bloco(0, 0, 210, 297);
-    TZCanvas c;
-    Desenhar_Dimensionamento(c, registo, tipo, v);
-    std::vector<TComandos> comandos;
-    c.EntregarComandos(comandos);
-    bloco.AdicionarComandos(std::move(comandos));
-    pagina.AdicionarBloco(std::move(bloco));
-    Reporte().AdicionarPagina(std::move(pagina));
-    apresentacao.Fechar_Espera();
-    if (mostrar) {
-        apresentacao.Mostrar_Reporte();
-        Reporte().Limpar();
-    }
+    Com_Espera(apresentacao, mostrar, [&] {
+        const Valores_Dimensionamento v = Calcular_Dimensionamento(registo, tipo, divisor_flecha, dim);
+        TZCanvas c;
+        Desenhar_Dimensionamento(c, registo, tipo, v);
+        Entregar_Pagina(c, TPagina(1, 0, 0));
+    });
 }
 
 } // namespace orvalis

@@ -34,20 +34,9 @@ const TCor Vermelho_Escuro = Cor_RGB(128, 0, 0);
 const TCor Cinzento_Observacoes = Cor_RGB(139, 139, 139);
 const TCor Azul = Cor_RGB(0, 0, 255);
 
-void Fonte(TZCanvas& c, const char* nome, int tamanho, std::uint8_t estilo = 0) {
-    c.Fonte = nome;
-    c.Tamanho_Fonte = tamanho;
-    c.Estilo_Fonte = estilo;
-}
-
 // A record text without its outer blanks.
 template <std::size_t N> std::string T(const Texto_Fixo<N>& t) {
-    std::string_view v = t.Ver();
-    while (!v.empty() && v.front() == ' ')
-        v.remove_prefix(1);
-    while (!v.empty() && v.back() == ' ')
-        v.remove_suffix(1);
-    return std::string(v);
+    return Sem_Brancos_Fora(t.Ver());
 }
 
 // A number of the record as the documents print it: two decimals, blanks removed.

@@ -34,13 +34,6 @@ namespace {
 
 const TCor Cinzento_Titulo = Cor_RGB(222, 222, 222);
 const TCor Cinzento_Cabecalho = Cor_RGB(236, 236, 236);
-const TCor Branco = Cor_RGB(255, 255, 255);
-
-void Fonte(TZCanvas& c, const char* nome, int tamanho, std::uint8_t estilo = 0) {
-    c.Fonte = nome;
-    c.Tamanho_Fonte = tamanho;
-    c.Estilo_Fonte = estilo;
-}
 
 void Caixa(TZCanvas& c, int x1, int y1, int x2, int y2, TCor fundo, int caneta = 1) {
     c.Largura_Caneta = caneta;
@@ -86,7 +79,7 @@ void Tabela_Areas(TZCanvas& c) {
     int y = topo + 2 * alto;
     for (std::size_t i = 0; i < Diametros_Varoes.size(); ++i, y += alto) {
         const int d = Diametros_Varoes[i];
-        const TCor fundo = i % 2 ? Cor_RGB(246, 246, 246) : Branco;
+        const TCor fundo = i % 2 ? Cor_RGB(246, 246, 246) : Cor_Branca;
         Caixa(c, x0, y, x0 + primeira, y + alto, Cinzento_Cabecalho);
         for (int n = 0; n < 10; ++n)
             Caixa(c, x0 + primeira + n * coluna, y, x0 + primeira + (n + 1) * coluna, y + alto, fundo);
@@ -159,7 +152,7 @@ void Tabela_Redes_Desenho(TZCanvas& c) {
     int y = cab;
     for (std::size_t i = 0; i < Tabela_Redes.size(); ++i, y += alto) {
         const Linha_Rede& r = Tabela_Redes[i];
-        const TCor fundo = i % 2 ? Cor_RGB(246, 246, 246) : Branco;
+        const TCor fundo = i % 2 ? Cor_RGB(246, 246, 246) : Cor_Branca;
         Caixa(c, x[0], y, x[1], y + alto, Cinzento_Cabecalho);
         for (int k = 1; k < 8; ++k)
             Caixa(c, x[k], y, x[k + 1], y + alto, fundo);
@@ -180,13 +173,6 @@ void Tabela_Redes_Desenho(TZCanvas& c) {
     c.Largura_Caneta = 1;
 }
 
-std::vector<TComandos> Entregues(TZCanvas& c) {
-    std::vector<TComandos> v;
-    c.EntregarComandos(v);
-    c.LimparComandos();
-    return v;
-}
-
 } // namespace
 
 void Imprimir_Tabelas_Tecnicas(Apresentacao_Reporte& ap, bool mostrar) {
@@ -204,12 +190,12 @@ void Imprimir_Tabelas_Tecnicas(Apresentacao_Reporte& ap, bool mostrar) {
         c.Cor_Fonte = 0;
         Fonte(c, "Verdana", 9);
         Escrever_Direita(c, largura - 4, 3, Em_1252("Tabela de áreas de aço e Rede Electrossoldada"));
-        pagina.Cabecalho().AdicionarComandos(Entregues(c));
+        pagina.Cabecalho().AdicionarComandos(Comandos_Entregues(c));
 
         // Body area: the two tables.
         Tabela_Areas(c);
         Tabela_Redes_Desenho(c);
-        pagina.Corpo().AdicionarComandos(Entregues(c));
+        pagina.Corpo().AdicionarComandos(Comandos_Entregues(c));
 
         // Footer area: the program line.
         c.Largura_Caneta = 1;
@@ -221,7 +207,7 @@ void Imprimir_Tabelas_Tecnicas(Apresentacao_Reporte& ap, bool mostrar) {
         c.EscreverEm(60, 16,
                      Em_1252("Valores de referência: áreas nominais das secções dos varões e das redes "
                              "normalizadas."));
-        pagina.Rodape().AdicionarComandos(Entregues(c));
+        pagina.Rodape().AdicionarComandos(Comandos_Entregues(c));
 
         Reporte().AdicionarPagina(std::move(pagina));
     });
