@@ -253,6 +253,21 @@ Serie Curva(const Resultado_Viga& r, Bloco_Viga bloco, double factor, QColor cor
     return s;
 }
 
+const QColor Azul_Diagrama(20, 90, 200), Cinza_Diagrama(130, 130, 130);
+
+// A design diagram over its elastic one: the elastic curve dotted in grey, the design curve filled
+// in blue.
+void Curvas_Calculo(Grafico& g, const Resultado_Viga& r, Bloco_Viga elastico, Bloco_Viga calculo,
+                    QString nome_elastico, QString nome_calculo) {
+    Serie el = Curva(r, elastico, 1, Cinza_Diagrama, nome_elastico);
+    el.Estilo = Qt::DotLine;
+    el.Espessura = 1.5;
+    g.Series.push_back(el);
+    Serie calc = Curva(r, calculo, 1, Azul_Diagrama, nome_calculo);
+    calc.Preencher = true;
+    g.Series.push_back(calc);
+}
+
 Serie Recta(double xa, double xb, double y, QColor cor, QString nome, QString rotulo) {
     Serie s;
     s.Pontos = {QPointF(xa, y), QPointF(xb, y)};
@@ -332,19 +347,13 @@ QImage Desenhar_Grafico_Diagrama(const Dados_Diagramas& d, int n, int largura, i
     Grafico g;
     g.Apoios = Apoios(d);
     const double Lt = d.Lt;
-    const QColor azul(20, 90, 200), vermelho(200, 40, 30), verde(20, 140, 60), cinza(130, 130, 130);
+    const QColor azul = Azul_Diagrama, vermelho(200, 40, 30), verde(20, 140, 60);
     switch (n) {
     case 1: {
         g.Titulo = Q("Diagrama de Esforço Transverso");
         g.Eixo_X = Q("Desenvolvimento ( L ) em metros");
         g.Eixo_Y = Q("Ved ( kN / m )");
-        Serie calc = Curva(d.ELU, Bloco_Corte, 1, cinza, Q("Esforço de cálculo"));
-        calc.Estilo = Qt::DotLine;
-        calc.Espessura = 1.5;
-        g.Series.push_back(calc);
-        Serie ved = Curva(d.ELU, Bloco_Corte_Calculo, 1, azul, Q("Esforço Ved"));
-        ved.Preencher = true;
-        g.Series.push_back(ved);
+        Curvas_Calculo(g, d.ELU, Bloco_Corte, Bloco_Corte_Calculo, Q("Esforço de cálculo"), Q("Esforço Ved"));
         g.Series.push_back(Recta(0, Lt, d.Tipo.VRd, vermelho, Q("VRd"), Q("+VRd")));
         g.Series.push_back(Recta(0, Lt, -d.Tipo.VRd, vermelho, {}, Q("-VRd")));
         break;
@@ -361,13 +370,8 @@ QImage Desenhar_Grafico_Diagrama(const Dados_Diagramas& d, int n, int largura, i
             m.Preencher = true;
             g.Series.push_back(m);
         } else {
-            Serie el = Curva(d.ELU, Bloco_Momento, 1, cinza, Q("Momento elástico"));
-            el.Estilo = Qt::DotLine;
-            el.Espessura = 1.5;
-            g.Series.push_back(el);
-            Serie med = Curva(d.ELU, Bloco_Momento_Calculo, 1, azul, Q("Momento Med"));
-            med.Preencher = true;
-            g.Series.push_back(med);
+            Curvas_Calculo(g, d.ELU, Bloco_Momento, Bloco_Momento_Calculo, Q("Momento elástico"),
+                           Q("Momento Med"));
             g.Series.push_back(Recta(0, Lt, d.Tipo.MRd_Mais, vermelho, Q("MRd+ / MRd-"), Q("MRd+")));
             if (d.Cargas.Dois_Tramos())
                 g.Series.push_back(Recta(0, Lt, -std::fabs(d.Tipo.MRd_Menos), vermelho, {}, Q("MRd-")));
