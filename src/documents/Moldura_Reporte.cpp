@@ -192,8 +192,11 @@ fs::path Logo_Utilizador() {
 }
 
 std::string Imagem_Impressao(std::string_view nome) {
-    const fs::path p = fs::path(Var_Global().Caminho_Impressao) / std::string(nome);
-    return Procurar_Ficheiro(p).string();
+    // Names come from catalogues and project files: only the file name counts, so a damaged entry
+    // cannot point the report outside the folder.
+    const fs::path simples = fs::path(std::string(nome)).filename();
+    if (simples.empty()) return {};
+    return Procurar_Ficheiro(fs::path(Var_Global().Caminho_Impressao) / simples).string();
 }
 
 void Imagem_E_Nome_Tipo(TZCanvas& c, const TPavimento& tipo, int x1, int y1, int x2, int y2, int x_nome,

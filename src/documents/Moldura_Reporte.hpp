@@ -81,7 +81,8 @@ std::filesystem::path Logo_Utilizador();
 // empty when it does not exist.
 std::filesystem::path Logo_Fabricante();
 
-// A picture of the printing folder, by name (looked up exactly, then without regard to case).
+// A picture of the printing folder, by file name (looked up exactly, then without regard to case);
+// any folder part of the name is ignored.
 std::string Imagem_Impressao(std::string_view nome);
 
 // The type's picture (packed, from the printing folder) in x1..x2, y1..y2, and the type's name at

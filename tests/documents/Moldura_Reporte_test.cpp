@@ -168,3 +168,15 @@ TEST(Moldura_Reporte, UserLogoComesFromTheCompanyRecordAndIsDrawnPlainInItsBox) 
     EXPECT_FALSE(std::filesystem::exists(logo));
     Var_Global().Caminho_Genericos = genericos;
 }
+
+TEST(Moldura_Reporte, PicturesOfThePrintingFolderKeepOnlyTheFileName) {
+    orvalis_testes::Pasta_Temporaria pasta;
+    Escrever_Ficheiro(pasta / "Impress" / "T1.KORMOP", "x");
+    const std::string antes = Var_Global().Caminho_Impressao;
+    Var_Global().Caminho_Impressao = (pasta / "Impress").string() + "/";
+    EXPECT_EQ(Imagem_Impressao("T1.KORMOP"), (pasta / "Impress" / "T1.KORMOP").string());
+    EXPECT_EQ(Imagem_Impressao("../../etc/T1.KORMOP"), (pasta / "Impress" / "T1.KORMOP").string());
+    EXPECT_EQ(Imagem_Impressao("/etc/passwd"), (pasta / "Impress" / "passwd").string());
+    EXPECT_EQ(Imagem_Impressao(""), "");
+    Var_Global().Caminho_Impressao = antes;
+}
