@@ -19,9 +19,11 @@ double Altura_Estimada(int tamanho) {
     return tamanho * 96.0 / 72.0 * 1.15;
 }
 
+// Measures beyond any paper (absurd font sizes) are held at 10 million pixels, about 2.6 km, so
+// the result always fits the cursor arithmetic.
 int Pixeis_Para_mm(double pixeis) {
-    if (!(pixeis >= 0) || pixeis > 1.0e7) return 0;
-    return static_cast<int>(std::nearbyint(pixeis / 96.0 * 25.4));
+    if (!(pixeis >= 0)) return 0;
+    return static_cast<int>(std::nearbyint(std::fmin(pixeis, 1.0e7) / 96.0 * 25.4));
 }
 
 } // namespace

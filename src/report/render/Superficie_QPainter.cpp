@@ -93,7 +93,9 @@ QString Familia_Fonte(std::string_view nome) {
 
 QFont Fonte_Qt(std::string_view nome, int tamanho_pontos, std::uint8_t estilo, double dpi_fonte) {
     QFont f(Familia_Fonte(nome));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(tamanho_pontos * dpi_fonte / 72.0))));
+    // Sizes beyond any page are held at 100000 pixels so the conversion never wraps.
+    const double pixeis = std::clamp(tamanho_pontos * dpi_fonte / 72.0, 1.0, 1.0e5);
+    f.setPixelSize(static_cast<int>(std::lround(pixeis)));
     f.setBold((estilo & Fonte_Negrito) != 0);
     f.setItalic((estilo & Fonte_Italico) != 0);
     f.setUnderline((estilo & Fonte_Sublinhado) != 0);

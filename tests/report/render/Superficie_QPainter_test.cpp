@@ -43,6 +43,22 @@ TEST(Superficie_QPainter, Fontes_Do_Windows_Nas_Faces_De_Medidas_Iguais) {
     EXPECT_TRUE(Fonte_Qt("Arial", 12, Fonte_Negrito, 300).bold());
 }
 
+// Text lines of any size stack under each other: sizes beyond what a font engine draws are
+// measured in proportion, and a size that would overflow the pixel size is held.
+TEST(Superficie_QPainter, Texto_Enorme_Mede_Em_Proporcao) {
+    Garantir_Aplicacao();
+    TZCanvas c;
+    c.Fonte = "Arial";
+    c.Tamanho_Fonte = 1000;
+    const int mil = c.AlturaTexto("Ola");
+    ASSERT_GT(mil, 0);
+    c.Tamanho_Fonte = 20000;
+    EXPECT_NEAR(c.AlturaTexto("Ola"), 20 * mil, 20);
+    c.Tamanho_Fonte = 2000000000;
+    EXPECT_GT(c.AlturaTexto("Ola"), 0);
+    EXPECT_GT(Fonte_Qt("Arial", 2000000000, 0, 96).pixelSize(), 0);
+}
+
 TEST(Superficie_QPainter, Linha_Vermelha_A_Cores_E_A_Preto_E_Branco) {
     Garantir_Aplicacao();
     Guarda_Interruptores guarda;
