@@ -1,5 +1,7 @@
 #include "ui/Painel_Resultados.hpp"
 
+#include "ui/Estilo_Janelas.hpp"
+
 #include <QPainter>
 
 namespace orvalis {
@@ -19,22 +21,16 @@ void Painel_Resultados::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(rect(), palette().window());
 
-    QFont cabecalho(QStringLiteral("Verdana"));
-    cabecalho.setPixelSize(13);
-    cabecalho.setBold(true);
-    p.setFont(cabecalho);
-    p.setPen(QColor(31, 78, 121));
+    p.setFont(Fonte_Janela_Pixeis("Verdana", 13, true));
+    p.setPen(Cor_Janela::Azul_Escuro);
     const QString tipo = tipo_.trimmed().isEmpty()
                              ? QStringLiteral("Ainda não foi escolhido um tipo de laje (ver Cálculo).")
                              : QStringLiteral("Tipo de laje :  ") + tipo_.trimmed();
     p.drawText(QRect(12, 8, width() - 24, 22), Qt::AlignLeft | Qt::AlignVCenter, tipo);
 
-    QFont titulo(QStringLiteral("Verdana"));
-    titulo.setPixelSize(12);
-    titulo.setBold(true);
-    QFont linhas(QStringLiteral("DejaVu Sans Mono"));
-    linhas.setStyleHint(QFont::Monospace);
-    linhas.setPixelSize(12);
+    const QFont titulo = Fonte_Janela_Pixeis("Verdana", 12, true);
+    // The values line up in their columns: a face of fixed width.
+    const QFont linhas = Fonte_Janela_Pixeis("Courier New", 12);
 
     const int largura = std::min(width() - 24, 620);
     for (std::size_t i = 0; i < paineis_.size(); ++i) {

@@ -6,7 +6,9 @@
 #include "core/Pastas.hpp"
 #include "core/Procurar_Ficheiro.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
+#include "ui/Estilo_Janelas.hpp"
 #include "ui/Dialogo_Janela.hpp"
 #include "ui/Imagem_Empacotada.hpp"
 
@@ -24,11 +26,6 @@ namespace orvalis {
 namespace fs = std::filesystem;
 
 namespace {
-
-QColor Cor(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFFu), static_cast<int>((bgr >> 8) & 0xFFu),
-                  static_cast<int>((bgr >> 16) & 0xFFu));
-}
 
 // The list file is a plain text; a packed one (".KORMOT") is read through its plain copy.
 Tabela_Paineis Ler_Lista(const fs::path& ficheiro) {
@@ -75,9 +72,8 @@ TListas_Paineis::TListas_Paineis(int linha, int coluna, std::int32_t codigo, QWi
         new QLabel(QStringLiteral("  Escolha o tipo de painel da laje (duplo clique sobre o painel)"));
     cabecalho->setObjectName(QStringLiteral("Cabecalho"));
     cabecalho->setMinimumHeight(34);
-    cabecalho->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                            "stop:0 #1f4e79, stop:1 #6d9bc3); color: white; "
-                                            "font: bold 11pt 'Verdana'; }"));
+    Pintar_Faixa(cabecalho, Faixa::Titulo_Modal);
+    cabecalho->setFont(Fonte_Janela("Verdana", 11, true));
     vista_ = new Vista_Paineis(this);
 
     auto* escolher = new QPushButton(QStringLiteral("Escolher"));
@@ -105,7 +101,7 @@ TListas_Paineis::TListas_Paineis(int linha, int coluna, std::int32_t codigo, QWi
     resize(5 * Largura_Entrada_Painel + 40, 4 * Altura_Linha_Painel + 110);
 
     if (tabela_.Ficheiro_Em_Falta)
-        Dialogo(QStringLiteral("Lista de Paineis"), QString::fromLatin1(Mensagem_Falta_Lista), QString(),
+        Dialogo(QStringLiteral("Lista de Paineis"), Qs(Mensagem_Falta_Lista), QString(),
                 QStringLiteral("TErro"), pai);
     if (Posicao_Valida(linha_marcada_, coluna_marcada_))
         vista_->Mostrar_Entrada(linha_marcada_, coluna_marcada_);
@@ -225,11 +221,8 @@ void Vista_Paineis::paintEvent(QPaintEvent*) {
     const int dy = verticalScrollBar()->value();
     p.fillRect(viewport()->rect(), QColor(250, 250, 250));
 
-    QFont fonte_titulo(QStringLiteral("Verdana"));
-    fonte_titulo.setPixelSize(10);
-    QFont fonte_codigo(QStringLiteral("Verdana"));
-    fonte_codigo.setPixelSize(11);
-    fonte_codigo.setBold(true);
+    const QFont fonte_titulo = Fonte_Janela_Pixeis("Verdana", 10);
+    const QFont fonte_codigo = Fonte_Janela_Pixeis("Verdana", 11, true);
 
     for (int l = 1; l <= Linhas_Paineis; ++l) {
         const int y0 = (l - 1) * Altura_Linha_Painel - dy;
@@ -244,19 +237,19 @@ void Vista_Paineis::paintEvent(QPaintEvent*) {
             const Entrada_Painel* e = lista_->tabela_.Entrada(l, c);
             const QRect caixa(x0 + 4, y0 + 4, Largura_Entrada_Painel - 8, Altura_Linha_Painel - 9);
             p.setPen(QPen(QColor(150, 150, 150), 1));
-            p.setBrush(Cor(e->Cor_Fundo));
+            p.setBrush(Cor_Programa(e->Cor_Fundo));
             p.drawRoundedRect(caixa, 4, 4);
 
             // Title (two lines at most), picture, then "SN# code".
-            p.setPen(Cor(e->Cor_Texto));
+            p.setPen(Cor_Programa(e->Cor_Texto));
             p.setFont(fonte_titulo);
             const QRect zona_titulo(caixa.left() + 4, caixa.top() + 2, caixa.width() - 8, 26);
             p.drawText(zona_titulo, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                       QString::fromStdString(Win1252_Para_Utf8(e->Titulo)));
+                       Qs_Win1252(e->Titulo));
             const QRect zona_codigo(caixa.left() + 4, caixa.bottom() - 18, caixa.width() - 8, 16);
             p.setFont(fonte_codigo);
             p.drawText(zona_codigo, Qt::AlignHCenter | Qt::AlignVCenter,
-                       QStringLiteral("SN# ") + QString::fromStdString(lista_->Codigo_Da_Entrada(l, c)));
+                       QStringLiteral("SN# ") + Qs(lista_->Codigo_Da_Entrada(l, c)));
 
             const QImage& imagem =
                 lista_->imagens_[static_cast<std::size_t>(l - 1)][static_cast<std::size_t>(c - 1)];
@@ -271,7 +264,7 @@ void Vista_Paineis::paintEvent(QPaintEvent*) {
 
             if (l == lista_->linha_marcada_ && c == lista_->coluna_marcada_) {
                 p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(Cor(e->Cor_Realce), 3));
+                p.setPen(QPen(Cor_Programa(e->Cor_Realce), 3));
                 p.drawRoundedRect(caixa.adjusted(-2, -2, 2, 2), 5, 5);
             }
         }
