@@ -105,7 +105,8 @@ Cargas_Pagina Textos_Cargas(const Registo_Laje& laje, int tramo) {
         p.Psi1 = s.Psi1_Texto.Utf8();
     });
     // A span without a transverse wall has no position written: it stands at 0, as in span 1.
-    const std::string x = Valor_Carga((tramo == 2 ? laje.Transversal_X2_Texto : laje.Transversal_X1_Texto).Utf8());
+    const std::string x =
+        Valor_Carga((tramo == 2 ? laje.Transversal_X2_Texto : laje.Transversal_X1_Texto).Utf8());
     p.X = (x.empty() ? std::string("0.00") : x) + " m";
     return p;
 }

@@ -29,7 +29,8 @@ void Trazer_A_Frente(QWidget* editor) {
 }
 } // namespace
 
-Controlador_Laje::Controlador_Laje(const Registo_Laje& registo, Coordenador_Janelas& coordenador, QWidget* janela)
+Controlador_Laje::Controlador_Laje(const Registo_Laje& registo, Coordenador_Janelas& coordenador,
+                                   QWidget* janela)
     : QObject(janela), registo_(registo), ficheiro_(fs::path(Var_Global().Caminho_Trabalho)),
       coordenador_(coordenador), janela_(janela), dialogos_(Dialogos_Do_Utilizador(janela)),
       dim_(std::make_unique<TDimObject>()), tipo_(std::make_unique<TPavimento>(registo.Solucao_Textos)) {

@@ -50,9 +50,9 @@ public:
     bool Editar_Dados_Geometricos();
     bool Escolher_Painel();
 
-    bool Guardar();      // asks for a path when needed; true when written
+    bool Guardar(); // asks for a path when needed; true when written
     void Pedir_Guardar_Como();
-    void Criar_Clone();  // writes the clone file and asks the main window to open it
+    void Criar_Clone(); // writes the clone file and asks the main window to open it
 
     // What closing the window comes to: close at once, save and close, or stay (the user
     // cancelled the question).

@@ -109,7 +109,8 @@ void Coordenador_Janelas::Registar_Ficheiro(QWidget* editor, const fs::path& fic
 }
 
 void Coordenador_Janelas::Esquecer_Editor(QWidget* editor) {
-    std::erase_if(ficheiros_, [editor](const Ficheiro_Aberto& f) { return f.Editor.isNull() || f.Editor == editor; });
+    std::erase_if(ficheiros_,
+                  [editor](const Ficheiro_Aberto& f) { return f.Editor.isNull() || f.Editor == editor; });
 }
 
 QWidget* Coordenador_Janelas::Editor_Do_Ficheiro(const fs::path& ficheiro, const QWidget* excepto) const {

@@ -60,7 +60,8 @@ public:
     void Registar_Ficheiro(QWidget* editor, const std::filesystem::path& ficheiro);
     void Esquecer_Editor(QWidget* editor);
     // The editor that holds the file, other than `excepto`; null when none.
-    QWidget* Editor_Do_Ficheiro(const std::filesystem::path& ficheiro, const QWidget* excepto = nullptr) const;
+    QWidget* Editor_Do_Ficheiro(const std::filesystem::path& ficheiro,
+                                const QWidget* excepto = nullptr) const;
 
 signals:
     // A flag or a counter changed.

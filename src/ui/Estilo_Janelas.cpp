@@ -77,7 +77,8 @@ void Pintar_Faixa(QWidget* w, Faixa faixa) {
         fundo = Gradiente({{0, Cor_Janela::Azul_Escuro}, {1, Cor_Janela::Azul_Claro}});
         break;
     case Faixa::Titulo_Laje:
-        fundo = Gradiente({{0, QColor(0x16, 0x3a, 0x5c)}, {0.6, QColor(0x2f, 0x6a, 0x9f)}, {1, QColor(0x8f, 0xb4, 0xd6)}});
+        fundo = Gradiente(
+            {{0, QColor(0x16, 0x3a, 0x5c)}, {0.6, QColor(0x2f, 0x6a, 0x9f)}, {1, QColor(0x8f, 0xb4, 0xd6)}});
         break;
     case Faixa::Titulo_Lista:
         fundo = Gradiente({{0, Cor_Janela::Azul_Marinho}, {1, Cor_Janela::Azul_Medio}});
@@ -97,14 +98,51 @@ void Estilo_Cabecalho(QLabel* rotulo) {
 }
 
 void Estilo_Moldura_Imagem(QLabel* rotulo) {
-    rotulo->setStyleSheet(
-        QStringLiteral("QLabel { border: 1px solid %1; background: white; }").arg(Cor_Janela::Moldura_Imagem.name()));
+    rotulo->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; background: white; }")
+                              .arg(Cor_Janela::Moldura_Imagem.name()));
 }
 
 void Estilo_Etiqueta(QLabel* rotulo) {
     rotulo->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 3px; padding: 3px; }")
                               .arg(Cor_Janela::Azul_Marinho.name()));
     Definir_Texto(rotulo, Fonte_Sans(8, true), Qt::white);
+}
+
+void Estilo_Barra_Botoes(QWidget* barra) {
+    barra->setFont(Fonte_Sans(9));
+    barra->setStyleSheet(
+        QStringLiteral(
+            "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfe, stop:1 #dde3ec);"
+            " border-bottom: 1px solid %1; spacing: 6px; padding: 4px 8px; }"
+            "QToolButton { min-width: 104px; color: %2; padding: 4px; }"
+            "QToolButton:hover { background: #ffffff; border: 1px solid #9fb6d8; border-radius: 4px; }"
+            "QToolButton:pressed { background: #cfe0f7; }"
+            "QToolButton:disabled { color: #8a93a3; }")
+            .arg(Cor_Janela::Moldura_Imagem.name(), Cor_Janela::Azul_Marinho.name()));
+}
+
+void Estilo_Barra_Lateral(QWidget* barra) {
+    barra->setFont(Fonte_Janela("Verdana", 8, true));
+    barra->setStyleSheet(
+        QStringLiteral(
+            "QToolButton { border: 1px solid #7f98b3; border-radius: 5px; color: white; padding: 4px;"
+            " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4f7fae, stop:1 %1); }"
+            "QToolButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6d9bc3, stop:1 "
+            "#2f5f8f); }"
+            "QToolButton:focus { border: 2px solid #ffd76a; }"
+            "QToolButton:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffd76a, "
+            "stop:1 #e0a020);"
+            " color: #202020; border-color: #a07010; }"
+            "QToolButton:disabled { background: #b8c2cc; color: #eef2f6; border-color: #a0a8b0; }")
+            .arg(Cor_Janela::Azul_Escuro.name()));
+}
+
+void Estilo_Botao_Faixa(QWidget* botao) {
+    botao->setFont(Fonte_Janela("Verdana", 9, true));
+    botao->setStyleSheet(
+        QStringLiteral("QToolButton { color: white; border: 1px solid #c0d4e8; border-radius: 3px;"
+                       " background: rgba(255,255,255,40); min-width: 28px; min-height: 22px; }"
+                       "QToolButton:hover { background: rgba(255,255,255,90); }"));
 }
 
 } // namespace orvalis

@@ -36,13 +36,15 @@ std::vector<QLabel*> Grelha_Valores::Titulos(const std::vector<QString>& titulos
 }
 
 Grelha_Valores::Linha Grelha_Valores::Acrescentar(const QString& rotulo, const std::vector<QString>& nomes,
-                                                   std::function<void()> ao_clicar, const QString& dica) {
+                                                  std::function<void()> ao_clicar, const QString& dica) {
     Linha l;
     l.Rotulo = ao_clicar ? Rotulo_Clique(rotulo, caixa_, ao_clicar) : new QLabel(rotulo, caixa_);
     if (!dica.isEmpty()) l.Rotulo->setToolTip(dica);
     grelha_->addWidget(l.Rotulo, linha_, 0);
     for (int c = 0; c < colunas_; ++c) {
-        QLabel* v = Rotulo_Valor(caixa_, static_cast<std::size_t>(c) < nomes.size() ? nomes[static_cast<std::size_t>(c)] : QString());
+        QLabel* v = Rotulo_Valor(caixa_, static_cast<std::size_t>(c) < nomes.size()
+                                             ? nomes[static_cast<std::size_t>(c)]
+                                             : QString());
         v->setMinimumWidth(0);
         grelha_->addWidget(v, linha_, c + 1);
         l.Valores.push_back(v);

@@ -27,8 +27,8 @@ public:
         QLabel* Rotulo = nullptr;
         std::vector<QLabel*> Valores;
     };
-    Linha Acrescentar(const QString& rotulo, const std::vector<QString>& nomes, std::function<void()> ao_clicar = {},
-                      const QString& dica = {});
+    Linha Acrescentar(const QString& rotulo, const std::vector<QString>& nomes,
+                      std::function<void()> ao_clicar = {}, const QString& dica = {});
     // A row whose value is any widget (an edit box, a picture).
     QLabel* Acrescentar_Widget(const QString& rotulo, QWidget* valor, int coluna = 1);
 

@@ -61,7 +61,7 @@ void Janela_Edicao::closeEvent(QCloseEvent* evento) {
     }
     // The rule of the window runs once the close request has returned.
     evento->ignore();
-    QTimer::singleShot(0, this, [this] { Pedido_Sair(); });
+    QTimer::singleShot(0, this, [this] { Ao_Pedir_Saida(); });
 }
 
 } // namespace orvalis

@@ -1,7 +1,7 @@
 #pragma once
 // The frame of a modal editing window: the title band, the body, the row of buttons at the bottom
 // right, the fade in when first shown and out when left. Leaving by the window's close box goes
-// through Pedido_Sair, which each window gives its own rule (store what changed, or accept and
+// through Ao_Pedir_Saida, which each window gives its own rule (store what changed, or accept and
 // stay open when the values cannot be accepted); the window closes once its fade has run.
 #include <QDialog>
 #include <functional>
@@ -30,7 +30,7 @@ public:
 
 protected:
     // The close box was used: by default the window fades out and closes.
-    virtual void Pedido_Sair() { Fechar(); }
+    virtual void Ao_Pedir_Saida() { Fechar(); }
     // The first time the window shows (before its fade in): the window sets its focus.
     virtual void Ao_Mostrar() {}
 

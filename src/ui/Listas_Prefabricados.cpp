@@ -1,6 +1,7 @@
 #include "ui/Listas_Prefabricados.hpp"
 
 #include "ui/Botao_Imagem.hpp"
+#include "ui/Conversoes_Qt.hpp"
 #include "ui/Estilo_Janelas.hpp"
 #include "ui/Imagens_Principal.hpp"
 
@@ -28,8 +29,8 @@ std::vector<Item_Prefabricado> Criar_Vigotas() {
     for (const auto& d : dados) {
         Item_Prefabricado i;
         i.Numero = ++n;
-        i.Dica = QString::fromUtf8(d.dica);
-        i.Legenda = QString::fromUtf8(d.legenda);
+        i.Dica = Qs(d.dica);
+        i.Legenda = Qs(d.legenda);
         for (int k = 0; k < 3; ++k)
             i.Fios[k] = d.fios[k];
         v.push_back(i);
@@ -49,8 +50,7 @@ std::vector<Item_Prefabricado> Criar_Grelha(const char* prefixo, const int (&alt
             i.Altura_Grupo = alturas[grupo];
             i.Largura_cm = larguras[grupo][k];
             i.Altura_cm = alturas[grupo] / 10;
-            i.Legenda =
-                QStringLiteral("%1%2x%3").arg(QString::fromUtf8(prefixo)).arg(i.Largura_cm).arg(i.Altura_cm);
+            i.Legenda = QStringLiteral("%1%2x%3").arg(Qs(prefixo)).arg(i.Largura_cm).arg(i.Altura_cm);
             if (com_comprimento) i.Legenda += QStringLiteral("x23");
             i.Dica = i.Legenda;
             v.push_back(i);
@@ -120,8 +120,8 @@ TLista_Prefabricados::TLista_Prefabricados(Tipo_Prefabricado tipo, QWidget* pai)
     texto->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     texto->setAttribute(Qt::WA_TransparentForMouseEvents);
     barra->addWidget(texto, 1);
-    auto* fechar = Botao_Imagem(Desenhar_Botao(Imagem_Botao::Fechar, 24), QSize(22, 22), QStringLiteral("Fechar"),
-                                titulo_, QStringLiteral("Fechar"));
+    auto* fechar = Botao_Imagem(Desenhar_Botao(Imagem_Botao::Fechar, 24), QSize(22, 22),
+                                QStringLiteral("Fechar"), titulo_, QStringLiteral("Fechar"));
     connect(fechar, &QToolButton::clicked, this, [this] {
         if (QWidget* m = Moldura(); m != this)
             m->close();

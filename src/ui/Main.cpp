@@ -5,8 +5,8 @@
 #include "core/windows/FConfig_Utilizador.hpp"
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
-#include "ui/Estilo_Janelas.hpp"
 #include "ui/Dialogo_Janela.hpp"
+#include "ui/Estilo_Janelas.hpp"
 #include "ui/Imagens_Principal.hpp"
 #include "ui/Listas_Prefabricados.hpp"
 #include "ui/Sobre.hpp"
@@ -186,8 +186,8 @@ void TMainForm::Criar_Menus() {
                   {"Seleccionar tudo", "Seleccionar_Tudo", QKeySequence::SelectAll, "selectAll"}};
     for (const auto& e : edicao) {
         const char* metodo = e.metodo;
-        QAction* a = editar->addAction(QString::fromUtf8(e.texto), this, [this, metodo] { Edicao(metodo); });
-        a->setObjectName(QString::fromLatin1(e.nome));
+        QAction* a = editar->addAction(Qs(e.texto), this, [this, metodo] { Edicao(metodo); });
+        a->setObjectName(Qs(e.nome));
         a->setShortcut(e.tecla);
         // The focused control handles its own keys; the menu acts on it by the mouse.
         a->setShortcutContext(Qt::WidgetShortcut);
@@ -263,15 +263,7 @@ void TMainForm::Criar_Botoes() {
     botoes_->setFloatable(false);
     botoes_->setIconSize(QSize(56, 56));
     botoes_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    botoes_->setFont(Fonte_Sans(9));
-    botoes_->setStyleSheet(QStringLiteral(
-        "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfe, stop:1 #dde3ec);"
-        " border-bottom: 1px solid %1; spacing: 6px; padding: 4px 8px; }"
-        "QToolButton { min-width: 104px; color: %2; padding: 4px; }"
-        "QToolButton:hover { background: #ffffff; border: 1px solid #9fb6d8; border-radius: 4px; }"
-        "QToolButton:pressed { background: #cfe0f7; }"
-        "QToolButton:disabled { color: #8a93a3; }")
-                               .arg(Cor_Janela::Moldura_Imagem.name(), Cor_Janela::Azul_Marinho.name()));
+    Estilo_Barra_Botoes(botoes_);
 
     struct Botao {
         const char* nome;

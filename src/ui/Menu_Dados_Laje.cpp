@@ -56,7 +56,8 @@ private:
 
 } // namespace
 
-QMenu* Criar_Menu_Dados(const std::vector<Item_Dados>& itens, const QString& dica_indisponivel, QWidget* pai) {
+QMenu* Criar_Menu_Dados(const std::vector<Item_Dados>& itens, const QString& dica_indisponivel,
+                        QWidget* pai) {
     auto* menu = new QMenu(pai);
     menu->setObjectName(QStringLiteral("Menu_Dados"));
     for (const Item_Dados& i : itens) {

@@ -9,14 +9,13 @@
 namespace orvalis {
 
 struct Item_Dados {
-    const char* Nome;      // object name of the action
-    QString Accao_Texto;   // the action's own text
-    QString Legenda;       // the caption drawn
-    QString Sigla;         // the badge
+    const char* Nome;            // object name of the action
+    QString Accao_Texto;         // the action's own text
+    QString Legenda;             // the caption drawn
+    QString Sigla;               // the badge
     std::function<void()> Accao; // none: disabled
 };
 
-QMenu* Criar_Menu_Dados(const std::vector<Item_Dados>& itens, const QString& dica_indisponivel,
-                        QWidget* pai);
+QMenu* Criar_Menu_Dados(const std::vector<Item_Dados>& itens, const QString& dica_indisponivel, QWidget* pai);
 
 } // namespace orvalis

@@ -79,7 +79,8 @@ Pagina_Setup_Laje::Pagina_Setup_Laje(std::function<void()> abrir, QWidget* pai)
     Corpo()->addWidget(grupo);
 
     auto* materiais = new QHBoxLayout;
-    const std::string_view titulos[3] = {" BETÃO (Classe) ", " AÇO (Varões do betão) ", " Malha   ( Classe ) "};
+    const std::string_view titulos[3] = {" BETÃO (Classe) ", " AÇO (Varões do betão) ",
+                                         " Malha   ( Classe ) "};
     const std::vector<std::string_view> itens[3] = {{Itens_Betao.begin(), Itens_Betao.end()},
                                                     {Itens_Aco.begin(), Itens_Aco.end()},
                                                     {Itens_Malha.begin(), Itens_Malha.end()}};
@@ -181,8 +182,8 @@ Pagina_Cargas_Laje::Pagina_Cargas_Laje(QWidget* pai) : Pagina_Laje(QStringLitera
         QStringLiteral("Revestimentos (Pr) :"),      QStringLiteral("Paredes divisórias (Pd) :"),
         QStringLiteral("Parede transversal (Pt) :"), QStringLiteral("Posição da parede (X) :")};
     for (int i = 0; i < 8; ++i) {
-        const auto linha = g.Acrescentar(rotulos[i], {QStringLiteral("Cargas1_%1").arg(i),
-                                                      QStringLiteral("Cargas2_%1").arg(i)});
+        const auto linha = g.Acrescentar(
+            rotulos[i], {QStringLiteral("Cargas1_%1").arg(i), QStringLiteral("Cargas2_%1").arg(i)});
         for (std::size_t t = 0; t < 2; ++t) {
             QLabel* v = linha.Valores[t];
             // The category of use is a long text: it wraps within its column instead of running
@@ -238,7 +239,7 @@ Pagina_Dimensionamento_Laje::Pagina_Dimensionamento_Laje(QWidget* pai)
 }
 
 void Pagina_Dimensionamento_Laje::Actualizar(const Registo_Laje& laje, const std::filesystem::path& impressao,
-                                        const QImage& imagem) {
+                                             const QImage& imagem) {
     const Pagina_Dimensionamento p = Textos_Dimensionamento(laje, impressao);
     Mostrar_Imagem(imagem_, imagem, QStringLiteral("(sem imagem do tipo de laje)"));
     const std::string* textos[5] = {&p.Nome, &p.Espessura_Min, &p.Espessura_Max, &p.Aco, &p.Numero};

@@ -1,5 +1,6 @@
 #include "ui/Painel_Resultados.hpp"
 
+#include "ui/Conversoes_Qt.hpp"
 #include "ui/Estilo_Janelas.hpp"
 
 #include <QPainter>
@@ -46,8 +47,7 @@ void Painel_Resultados::paintEvent(QPaintEvent*) {
         p.fillRect(banda, painel.Passa ? QColor(0, 128, 0) : QColor(190, 0, 0));
         p.setFont(titulo);
         p.setPen(painel.Passa ? QColor(255, 255, 0) : QColor(255, 255, 255));
-        p.drawText(banda.adjusted(6, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromStdString(painel.Titulo));
+        p.drawText(banda.adjusted(6, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, Qs(painel.Titulo));
         p.drawText(banda.adjusted(6, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
                    painel.Passa ? QStringLiteral("Verifica") : QStringLiteral("Não verifica"));
 
@@ -60,9 +60,8 @@ void Painel_Resultados::paintEvent(QPaintEvent*) {
             const int x = moldura.left() + 10 + static_cast<int>(k / 2) * coluna;
             const int yl = banda.bottom() + 8 + static_cast<int>(k % 2) * 26;
             const QRect zona(x, yl, coluna - 16, 22);
-            const QString texto = QString::fromStdString(l.Rotulo).leftJustified(11, QLatin1Char(' ')) +
-                                  QStringLiteral("= ") + QString::fromStdString(l.Valor) +
-                                  QString::fromStdString(l.Unidade);
+            const QString texto = Qs(l.Rotulo).leftJustified(11, QLatin1Char(' ')) + QStringLiteral("= ") +
+                                  Qs(l.Valor) + Qs(l.Unidade);
             p.drawText(zona, Qt::AlignLeft | Qt::AlignVCenter, texto);
         }
     }

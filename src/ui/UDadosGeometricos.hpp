@@ -4,7 +4,6 @@
 // lengths and the total; two spans too unequal (L1/L2 outside 0.4 .. 2.5) keep it open with a
 // warning.
 #include "core/Projecto_Record.hpp"
-
 #include "ui/Janela_Edicao.hpp"
 
 class QLabel;
@@ -45,7 +44,7 @@ public:
 
 protected:
     // "X" accepts too: with lengths that cannot be accepted the window stays open.
-    void Pedido_Sair() override { Aceitar(); }
+    void Ao_Pedir_Saida() override { Aceitar(); }
     void Ao_Mostrar() override;
     void done(int resultado) override;
 

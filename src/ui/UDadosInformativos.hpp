@@ -4,7 +4,6 @@
 // leaving it after a change, by any way out, stores the values and sets the accepted byte.
 #include "core/Dados_Informativos.hpp"
 #include "core/Projecto_Record.hpp"
-
 #include "ui/Janela_Edicao.hpp"
 
 #include <array>
@@ -27,7 +26,7 @@ public:
     void Sair();
 
 protected:
-    void Pedido_Sair() override { Sair(); }
+    void Ao_Pedir_Saida() override { Sair(); }
     void Ao_Mostrar() override;
     void done(int resultado) override;
 

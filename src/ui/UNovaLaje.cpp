@@ -30,26 +30,6 @@ namespace {
 
 const QString Texto_Proxima_Versao = QStringLiteral("Disponível numa próxima versão");
 
-// The side bar's buttons: blue, the pressed one gold.
-QString Estilo_Lateral() {
-    return QStringLiteral(
-        "QToolButton { border: 1px solid #7f98b3; border-radius: 5px; color: white; padding: 4px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4f7fae, stop:1 %1); }"
-        "QToolButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6d9bc3, stop:1 #2f5f8f); }"
-        "QToolButton:focus { border: 2px solid #ffd76a; }"
-        "QToolButton:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffd76a, stop:1 #e0a020);"
-        " color: #202020; border-color: #a07010; }"
-        "QToolButton:disabled { background: #b8c2cc; color: #eef2f6; border-color: #a0a8b0; }")
-        .arg(Cor_Janela::Azul_Escuro.name());
-}
-
-// The small buttons on the title picture.
-QString Estilo_Botoes_Titulo() {
-    return QStringLiteral("QToolButton { color: white; border: 1px solid #c0d4e8; border-radius: 3px;"
-                          " background: rgba(255,255,255,40); min-width: 28px; min-height: 22px; }"
-                          "QToolButton:hover { background: rgba(255,255,255,90); }");
-}
-
 } // namespace
 
 TForm_NovaLaje::TForm_NovaLaje(const Registo_Laje& registo, const QString& rotulo_caminho, QWidget* pai,
@@ -57,8 +37,8 @@ TForm_NovaLaje::TForm_NovaLaje(const Registo_Laje& registo, const QString& rotul
     : QWidget(pai) {
     setWindowTitle(QStringLiteral("Gestor de laje"));
     setAttribute(Qt::WA_DeleteOnClose, true);
-    controlador_ = new Controlador_Laje(
-        registo, coordenador != nullptr ? *coordenador : Coordenador_Processo(), this);
+    controlador_ =
+        new Controlador_Laje(registo, coordenador != nullptr ? *coordenador : Coordenador_Processo(), this);
     connect(controlador_, &Controlador_Laje::Registo_Mudou, this, &TForm_NovaLaje::Actualizar_Paginas);
 
     paginas_ = new QTabWidget(this);
@@ -153,8 +133,7 @@ QWidget* TForm_NovaLaje::Criar_Titulo() {
     fechar->setText(QStringLiteral("X"));
     fechar->setToolTip(QStringLiteral("Fechar o projecto da laje e guardar..."));
     for (QToolButton* b : {botao_enrolar_, botao_desenrolar_, fechar}) {
-        b->setStyleSheet(Estilo_Botoes_Titulo());
-        b->setFont(Fonte_Janela("Verdana", 9, true));
+        Estilo_Botao_Faixa(b);
         b->setCursor(Qt::ArrowCursor);
         l->addWidget(b);
     }
@@ -171,13 +150,20 @@ QWidget* TForm_NovaLaje::Criar_Barra_Caminho(const QString& rotulo_caminho) {
     const std::vector<Item_Dados> itens = {
         {"Menu_Lista", QStringLiteral("Lista de Paineis"), QStringLiteral("Lista de Paineis"),
          QStringLiteral("LP"), [this] { Abrir_Lista_Paineis(); }},
-        {"Menu_Informativos", QStringLiteral("        Dados Informativos"), QStringLiteral("Dados Informativos"),
-         QStringLiteral("DI"), [this] { Abrir_Dados_Informativos(); }},
+        {"Menu_Informativos", QStringLiteral("        Dados Informativos"),
+         QStringLiteral("Dados Informativos"), QStringLiteral("DI"), [this] { Abrir_Dados_Informativos(); }},
         {"Menu_Geometricos", QStringLiteral("        Dados Geométricos"), QStringLiteral("Dados Geométricos"),
          QStringLiteral("DG"), [this] { Abrir_Dados_Geometricos(); }},
-        {"Menu_Cargas", QStringLiteral("        Cargas e Sobrecargas"), QStringLiteral("Pesos Permanentes"),
-         QStringLiteral("PP"), {}},
-        {"Menu_Calculo", QStringLiteral("        Cálculo"), QStringLiteral("Cálculo"), QStringLiteral("C"), {}},
+        {"Menu_Cargas",
+         QStringLiteral("        Cargas e Sobrecargas"),
+         QStringLiteral("Pesos Permanentes"),
+         QStringLiteral("PP"),
+         {}},
+        {"Menu_Calculo",
+         QStringLiteral("        Cálculo"),
+         QStringLiteral("Cálculo"),
+         QStringLiteral("C"),
+         {}},
         {"Menu_Clone", QStringLiteral("Criar Clone"), QStringLiteral("Criar Clone"), QStringLiteral("CC"),
          [this] { Criar_Clone_Laje(); }},
     };
@@ -191,7 +177,8 @@ QWidget* TForm_NovaLaje::Criar_Barra_Caminho(const QString& rotulo_caminho) {
     caminho_ = Rotulo_Duplo(barra, [this] { Guardar_Como(); });
     caminho_->setObjectName(QStringLiteral("Caminho"));
     caminho_->setText(rotulo_caminho);
-    caminho_->setToolTip(QStringLiteral("Duplo Click para Alterar nome do Ficheiro de Dados ou Guardar como..."));
+    caminho_->setToolTip(
+        QStringLiteral("Duplo Click para Alterar nome do Ficheiro de Dados ou Guardar como..."));
     Definir_Texto(caminho_, Fonte_Janela("Verdana", 8), Cor_Janela::Texto_Normal);
     caminho_->setMinimumWidth(100);
     caminho_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -206,7 +193,7 @@ QWidget* TForm_NovaLaje::Criar_Barra_Lateral() {
     auto* barra = new QFrame(this);
     barra->setObjectName(QStringLiteral("Barra_Lateral"));
     barra->setFixedWidth(118);
-    barra->setStyleSheet(Estilo_Lateral());
+    Estilo_Barra_Lateral(barra);
     auto* l = new QVBoxLayout(barra);
     l->setContentsMargins(0, 22, 4, 0);
     l->setSpacing(6);
@@ -219,7 +206,8 @@ QWidget* TForm_NovaLaje::Criar_Barra_Lateral() {
         std::function<void()> Accao;
     };
     const Botao botoes[] = {
-        {"Lateral_Setup", QStringLiteral("Dados\nInformativos"), QStringLiteral("Opções de Cálculo e Dimensionamento"),
+        {"Lateral_Setup", QStringLiteral("Dados\nInformativos"),
+         QStringLiteral("Opções de Cálculo e Dimensionamento"),
          [this] {
              Mostrar_Pagina(Separador_Setup);
              Abrir_Dados_Informativos();
@@ -231,16 +219,15 @@ QWidget* TForm_NovaLaje::Criar_Barra_Lateral() {
          }},
         {"Lateral_Cargas", QStringLiteral("Cargas"), QStringLiteral("Introdução de Carregamentos"), {}},
         {"Lateral_Calculo", QStringLiteral("Cálculo"), QStringLiteral("Ver Resultados e  Dados "), {}},
-        {"Lateral_Clone", QStringLiteral("Criar\nClone"), QStringLiteral("Criar um ficheiro de Dados Igual ao Actual"),
-         [this] { Criar_Clone_Laje(); }},
-        {"Lateral_Fechar", QStringLiteral("Guardar e\nFechar"), QStringLiteral("Fechar o projecto da laje e guardar..."),
-         [this] { Guardar_E_Fechar(); }},
+        {"Lateral_Clone", QStringLiteral("Criar\nClone"),
+         QStringLiteral("Criar um ficheiro de Dados Igual ao Actual"), [this] { Criar_Clone_Laje(); }},
+        {"Lateral_Fechar", QStringLiteral("Guardar e\nFechar"),
+         QStringLiteral("Fechar o projecto da laje e guardar..."), [this] { Guardar_E_Fechar(); }},
     };
     for (const Botao& b : botoes) {
         auto* t = new QToolButton(barra);
         t->setObjectName(QLatin1String(b.Nome));
         t->setText(b.Texto);
-        t->setFont(Fonte_Janela("Verdana", 8, true));
         t->setCheckable(true);
         t->setFixedSize(108, 52);
         // Reachable with Tab; the space bar presses it.

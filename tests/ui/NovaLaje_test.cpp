@@ -2,11 +2,11 @@
 #include "Apoio_Testes.hpp"
 #include "analysis/windows/Paineis_Lista.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "ui/Coordenador_Janelas.hpp"
 #include "ui/Dialogo_Janela.hpp"
 #include "ui/Painel_Resultados.hpp"
 #include "ui/UDadosGeometricos.hpp"
 #include "ui/UDadosInformativos.hpp"
-#include "ui/Coordenador_Janelas.hpp"
 #include "ui/UNovaLaje.hpp"
 
 #include <QImage>

@@ -8,8 +8,8 @@
 #include "core/UN_VarGlobal.hpp"
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
-#include "ui/Estilo_Janelas.hpp"
 #include "ui/Dialogo_Janela.hpp"
+#include "ui/Estilo_Janelas.hpp"
 #include "ui/Imagem_Empacotada.hpp"
 
 #include <QCloseEvent>

@@ -51,9 +51,7 @@ TFConfig_Text::TFConfig_Text(const Fonte_Utilizador& fonte, QWidget* pai)
     auto* vf = new QVBoxLayout(caixa_faces);
     faces_ = new QButtonGroup(this);
     for (std::size_t i = 0; i < Faces_Utilizador.size(); ++i) {
-        auto* b = new QRadioButton(
-            Qs(Faces_Utilizador[i]),
-            caixa_faces);
+        auto* b = new QRadioButton(Qs(Faces_Utilizador[i]), caixa_faces);
         faces_->addButton(b, static_cast<int>(i) + 1);
         vf->addWidget(b);
     }
@@ -63,9 +61,7 @@ TFConfig_Text::TFConfig_Text(const Fonte_Utilizador& fonte, QWidget* pai)
     auto* ve = new QVBoxLayout(caixa_estilos);
     estilos_ = new QButtonGroup(this);
     for (std::size_t i = 0; i < Estilos_Utilizador.size(); ++i) {
-        auto* b = new QRadioButton(
-            Qs(Estilos_Utilizador[i]),
-            caixa_estilos);
+        auto* b = new QRadioButton(Qs(Estilos_Utilizador[i]), caixa_estilos);
         estilos_->addButton(b, static_cast<int>(i) + 1);
         ve->addWidget(b);
     }
@@ -76,8 +72,7 @@ TFConfig_Text::TFConfig_Text(const Fonte_Utilizador& fonte, QWidget* pai)
     auto* vc = new QVBoxLayout(caixa_cor);
     cores_ = new QComboBox(caixa_cor);
     for (const auto& c : Cores_Utilizador)
-        cores_->addItem(Amostra_Cor(c.Cor), Qs(c.Nome),
-                        c.Cor);
+        cores_->addItem(Amostra_Cor(c.Cor), Qs(c.Nome), c.Cor);
     if (Posicao_Cor(escolha_.Cor) < 0)
         cores_->addItem(Amostra_Cor(escolha_.Cor), QStringLiteral("Personalizada"), escolha_.Cor & 0xFFFFFF);
     vc->addWidget(cores_);

@@ -5,8 +5,8 @@
 #include "core/windows/FConfig_Text.hpp"
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
-#include "ui/Estilo_Janelas.hpp"
 #include "ui/Dialogo_Janela.hpp"
+#include "ui/Estilo_Janelas.hpp"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -170,8 +170,7 @@ void TFConfig_Utilizador::Mostrar_Logo() {
         std::error_code ec;
         fs::remove(ficheiro_logo_, ec);
     }
-    if (imagem.isNull() && !logo_omissao_.empty())
-        imagem.load(Qs_Caminho(logo_omissao_));
+    if (imagem.isNull() && !logo_omissao_.empty()) imagem.load(Qs_Caminho(logo_omissao_));
     if (imagem.isNull()) {
         logo_->setPixmap({});
         logo_->setText(QStringLiteral("(sem logo)"));
