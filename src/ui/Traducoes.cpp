@@ -12,7 +12,7 @@ namespace {
 constexpr const char* Ficheiros_Qt[] = {"qtbase_pt_BR", "qt_pt_PT"};
 
 // The names Qt gives its standard buttons (QPlatformTheme; QGnomeTheme under GNOME-like desktops),
-// in the European Portuguese the rest of the program speaks.
+// in the European Portuguese the rest of the program speaks, and the odd text Qt's file gets wrong.
 struct Texto_Botao {
     std::string_view contexto, origem;
     const char* portugues;
@@ -41,6 +41,8 @@ constexpr Texto_Botao Botoes_Padrao[] = {
     {"QGnomeTheme", "&Cancel", "&Cancelar"},
     {"QGnomeTheme", "&Close", "&Fechar"},
     {"QGnomeTheme", "Close without Saving", "Fechar sem Guardar"},
+    // A slip of Qt's European Portuguese file ("FIcheiros do tipo:").
+    {"QFileDialog", "Files of type:", "Ficheiros do tipo:"},
 };
 
 class Tradutor_Botoes : public QTranslator {

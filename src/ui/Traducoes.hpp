@@ -3,7 +3,8 @@
 // boxes and button boxes, the context menus of text fields. Qt ships them as .qm files in its
 // translations folder (Debian: package qt6-translations-l10n). The European Portuguese file is an
 // older, partial one, so the Brazilian qtbase file is loaded under it for what it lacks, and the
-// standard button names are put in European Portuguese above both ("Guardar", not "Salvar").
+// standard button names are put in European Portuguese above both ("Guardar", not "Salvar"), with
+// the odd slip of the European file mended.
 // Without the files the pickers stay in English and the program runs as usual.
 #include <QList>
 #include <QString>

@@ -252,7 +252,8 @@ TEST(TMainForm, MenusComAMesmaLetra) {
     for (QAction* a : topo) {
         QMenu* menu = a->menu();
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->font(), QApplication::font(menu)) << menu->title().toStdString();
+        EXPECT_EQ(menu->font(), QApplication::font(menu))
+            << menu->title().toStdString() << ": " << menu->font().toString().toStdString();
         EXPECT_EQ(a->font(), topo.front()->font()) << menu->title().toStdString();
     }
     QMenu* ficheiro = topo.front()->menu();

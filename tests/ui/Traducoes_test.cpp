@@ -57,6 +57,7 @@ TEST_F(Traducoes_Teste, DialogosDoQtEmPortugues) {
     QFileDialog ficheiro;
     ficheiro.setOption(QFileDialog::DontUseNativeDialog);
     EXPECT_TRUE(Tem_Texto<QLabel>(ficheiro, QStringLiteral("&Nome do Ficheiro:")));
+    EXPECT_TRUE(Tem_Texto<QLabel>(ficheiro, QStringLiteral("Ficheiros do tipo:")));
     EXPECT_FALSE(Tem_Texto<QLabel>(ficheiro, QStringLiteral("File &name:")));
     QColorDialog cor;
     cor.setOption(QColorDialog::DontUseNativeDialog);
