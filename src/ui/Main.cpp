@@ -157,7 +157,6 @@ void TMainForm::Criar_Menus() {
 
     QMenu* ficheiro = menuBar()->addMenu(QStringLiteral("     &Ficheiro"));
     Dimensionar_Itens(ficheiro, QSize(350, 65), 40);
-    ficheiro->setFont(QFont(ficheiro->font().family(), 11));
     ficheiro->setToolTipsVisible(true);
     QAction* nova = ficheiro->addAction(QIcon(Desenhar_Botao(Imagem_Botao::Nova_Laje, 40)),
                                         QStringLiteral("&Nova Laje"), this, &TMainForm::Nova_Laje);

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -238,6 +240,25 @@ TEST(TMainForm, EditarActuaNoControloComFoco) {
     rotulo->setFocus();
     Accao(janela, "Colar")->trigger();
     EXPECT_EQ(rotulo->text(), QStringLiteral("OK"));
+}
+
+// Every menu reads in the same letter; the file menu keeps its tall items for its large pictures.
+TEST(TMainForm, MenusComAMesmaLetra) {
+    casca_testes::Aplicacao app;
+    casca_testes::Limpar_Sinais();
+    TMainForm janela;
+    const QList<QAction*> topo = janela.menuBar()->actions();
+    ASSERT_EQ(topo.size(), 6);
+    for (QAction* a : topo) {
+        QMenu* menu = a->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->font(), QApplication::font(menu))
+            << menu->title().toStdString() << ": " << menu->font().toString().toStdString();
+        EXPECT_EQ(a->font(), topo.front()->font()) << menu->title().toStdString();
+    }
+    QMenu* ficheiro = topo.front()->menu();
+    ficheiro->ensurePolished();
+    EXPECT_GE(ficheiro->actionGeometry(Accao(janela, "Nova_Laje")).height(), 65);
 }
 
 TEST(Listas_Prefabricados, LegendasDasPontas) {
