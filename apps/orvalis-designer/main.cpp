@@ -7,6 +7,7 @@
 #include "core/Pastas.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "report/render/Medidor_Texto_Qt.hpp"
+#include "ui/Conversoes_Qt.hpp"
 #include "ui/Dialogo_Janela.hpp"
 #include "ui/Traducoes.hpp"
 
@@ -34,11 +35,9 @@ int main(int argc, char** argv) {
     }
     // Qt's own dialogs (file, colour and font pickers, standard buttons) in Portuguese.
     orvalis::Carregar_Traducoes_Qt(app);
-    const QString titulo = QString::fromUtf8(orvalis::Titulo_Aplicacao.data(),
-                                             static_cast<qsizetype>(orvalis::Titulo_Aplicacao.size()));
+    const QString titulo = orvalis::Qs(orvalis::Titulo_Aplicacao);
     QApplication::setApplicationName(titulo);
-    QApplication::setApplicationVersion(QString::fromUtf8(
-        designer::Versao_Programa.data(), static_cast<qsizetype>(designer::Versao_Programa.size())));
+    QApplication::setApplicationVersion(orvalis::Qs(designer::Versao_Programa));
     // Report writers measure their texts with the fonts the pages are drawn with.
     orvalis::Iniciar_Render();
 
@@ -46,7 +45,7 @@ int main(int argc, char** argv) {
         orvalis::Inicializacao_Arranque(orvalis::Var_Global(), orvalis::Pastas_Do_Processo());
     // Without its configuration file the program carries on with the defaults, after saying so.
     if (arranque.Mensagem)
-        orvalis::Dialogo(titulo, QString::fromStdString(*arranque.Mensagem), QString(),
+        orvalis::Dialogo(titulo, orvalis::Qs(*arranque.Mensagem), QString(),
                          QStringLiteral("TWarning"));
 
     orvalis::TMainForm janela;

@@ -245,8 +245,8 @@ TEST(TMainForm, EditarActuaNoControloComFoco) {
 // Every menu reads in the same letter; the file menu keeps its tall items for its large pictures.
 TEST(TMainForm, MenusComAMesmaLetra) {
     casca_testes::Aplicacao app;
-    casca_testes::Limpar_Sinais();
-    TMainForm janela;
+    casca_testes::Coordenacao c;
+    TMainForm janela(nullptr, &c.Coordenador);
     const QList<QAction*> topo = janela.menuBar()->actions();
     ASSERT_EQ(topo.size(), 6);
     for (QAction* a : topo) {
