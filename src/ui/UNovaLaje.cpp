@@ -780,8 +780,8 @@ void TForm_NovaLaje::Ao_Mostrar() {
         if (Ver_Clone(cfg.Ficheiro_Clone, registo_)) {
             numero_fabricante_ = registo_.Fabricante_Numero;
             // The clone may belong to another manufacturer: the paths follow it.
-            const Resultado_Configuracao r = Mudar_Fabricante(cfg, numero_fabricante_);
-            if (r.Mensagem) dialogos_->Avisar(QStringLiteral("Configuração"), Qs(*r.Mensagem));
+            const Resultado r = Mudar_Fabricante(cfg, numero_fabricante_);
+            if (r.Tem_Mensagem()) dialogos_->Avisar(QStringLiteral("Configuração"), Qs(r.Texto()));
             fabricante_curto_ = Nome_Fabricante_Curto(cfg.P_Fabricante);
             Registo_Substituido();
         }
@@ -790,13 +790,13 @@ void TForm_NovaLaje::Ao_Mostrar() {
         const auto escolhido = dialogos_->Escolher_Abrir(fs::path(cfg.Caminho_Trabalho));
         std::error_code erro;
         if (escolhido && fs::is_regular_file(*escolhido, erro)) {
-            const Resultado_Ficheiro r = ficheiro_.Abrir(*escolhido, registo_);
+            const Resultado r = ficheiro_.Abrir(*escolhido, registo_);
             if (r) {
                 numero_fabricante_ = registo_.Fabricante_Numero;
                 caminho_->setText(QStringLiteral("(Path) ") + Qs(escolhido->string()));
                 Registo_Substituido();
             } else {
-                dialogos_->Avisar(Qs(Titulo_Abrir_Laje), Qs(r.Mensagem));
+                dialogos_->Avisar(Qs(Titulo_Abrir_Laje), Qs(r.Texto()));
             }
         }
     }
@@ -804,9 +804,9 @@ void TForm_NovaLaje::Ao_Mostrar() {
 
 bool TForm_NovaLaje::Guardar() {
     registo_.Fabricante_Nome = fabricante_curto_;
-    const Resultado_Gravacao r = ficheiro_.Guardar_Laje(registo_, *dialogos_);
-    if (r.Estado == Estado_Gravacao::Falhou) dialogos_->Avisar(Qs(Titulo_Guardar_Laje), Qs(r.Mensagem));
-    if (!r.Gravado()) return false;
+    const Resultado r = ficheiro_.Guardar_Laje(registo_, *dialogos_);
+    if (r.Tem_Mensagem()) dialogos_->Avisar(Qs(Titulo_Guardar_Laje), Qs(r.Texto()));
+    if (!r) return false;
     estado_.Marcar_Gravacao();
     caminho_->setText(Qs(Rotulo_Caminho(registo_)));
     return true;
@@ -819,9 +819,9 @@ void TForm_NovaLaje::Guardar_Como() {
 
 void TForm_NovaLaje::Criar_Clone_Laje() {
     Configuracao_Global& cfg = Var_Global();
-    const Resultado_Ficheiro r = Criar_Clone(cfg.Ficheiro_Clone, registo_, cfg.Numero_Fabricante);
+    const Resultado r = Criar_Clone(cfg.Ficheiro_Clone, registo_, cfg.Numero_Fabricante);
     if (!r) {
-        dialogos_->Avisar(QStringLiteral("Criar Clone"), Qs(r.Mensagem));
+        dialogos_->Avisar(QStringLiteral("Criar Clone"), Qs(r.Texto()));
         return;
     }
     registo_.Fabricante_Nome = Fabricante_Nome_Apos_Clone;
