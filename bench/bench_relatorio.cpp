@@ -186,8 +186,8 @@ void BM_Ler_Script_5000_Linhas(benchmark::State& state) {
     for (auto _ : state) {
         TReporte r;
         Estado_Script estado;
-        const Resultado_Script lido = Ler_Script(script, r, estado);
-        if (!lido.Completo) state.SkipWithError(lido.Mensagem.c_str());
+        const Resultado lido = Ler_Script(script, r, estado);
+        if (!lido.Ok) state.SkipWithError(lido.Mensagem.c_str());
         benchmark::DoNotOptimize(r.NumeroPaginas());
     }
     state.SetItemsProcessed(state.iterations() * 5000);

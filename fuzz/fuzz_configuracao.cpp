@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
 
     orvalis::Valores_Configuracao v;
     const auto r = orvalis::Ler_Configuracao(empacotado, pasta, v);
-    if (!r.Lida || r.Mensagem) std::abort();
+    if (!r.Ok || !r.Mensagem.empty()) std::abort();
     // The colours are always usable, whatever the file holds.
     if (!orvalis::Ler_Cor(v.CorF) || !orvalis::Ler_Cor(v.CorB)) std::abort();
     // The plain copy is gone.

@@ -69,7 +69,7 @@ void Usar(Registo_Laje& r) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     // Through a file for the sizes around a record's (and a few tiny ones); from memory always.
     auto laje = std::make_unique<Registo_Laje>(Novo());
-    Resultado_Ficheiro lido;
+    Resultado lido;
     const std::size_t distancia =
         tamanho > Tamanho_Registo_Laje ? tamanho - Tamanho_Registo_Laje : Tamanho_Registo_Laje - tamanho;
     if (distancia <= 2 || tamanho < 8) {

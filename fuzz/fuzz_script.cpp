@@ -15,8 +15,8 @@ using namespace orvalis;
 
 namespace {
 
-void Verificar(const Resultado_Script& r, const TReporte& relatorio, const Estado_Script& estado) {
-    if (r.Completo != r.Mensagem.empty() || (!r.Completo && r.Linha < 1)) std::abort();
+void Verificar(const Resultado& r, const TReporte& relatorio, const Estado_Script& estado) {
+    if (r.Ok != r.Mensagem.empty() || (!r.Ok && r.Linha < 1)) std::abort();
     if (estado.Tipo_Pagina < 1 || estado.Tipo_Pagina > 8) std::abort();
     if (estado.Tipo_Cabecalho < 0 || estado.Tipo_Cabecalho > 3 || estado.Tipo_Rodape < 0 ||
         estado.Tipo_Rodape > 3)
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     TReporte relatorio;
     Estado_Script estado;
     std::istringstream entrada(texto);
-    const Resultado_Script r = Ler_Script(entrada, relatorio, estado);
+    const Resultado r = Ler_Script(entrada, relatorio, estado);
     Verificar(r, relatorio, estado);
 
     std::ostringstream saida;
@@ -66,12 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     TReporte copia;
     Estado_Script estado_copia;
     std::istringstream de_novo(saida.str());
-    const Resultado_Script r2 = Ler_Script(de_novo, copia, estado_copia);
+    const Resultado r2 = Ler_Script(de_novo, copia, estado_copia);
     Verificar(r2, copia, estado_copia);
     // A list entry holding "[" and "]" (outside the format: a value may hold neither) is read back
     // as an item line too, so "k//[TP]5;" would set a type again: such lists are not compared.
     if (Com_Parenteses(estado)) return Segunda_Leitura(texto, relatorio, estado);
-    if (!r2.Completo || copia.NumeroPaginas() != relatorio.NumeroPaginas()) std::abort();
+    if (!r2.Ok || copia.NumeroPaginas() != relatorio.NumeroPaginas()) std::abort();
     for (int i = 1; i <= relatorio.NumeroPaginas(); ++i) {
         const TPagina& a = *relatorio.Pagina(i);
         const TPagina& b = *copia.Pagina(i);

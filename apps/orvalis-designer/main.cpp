@@ -8,7 +8,7 @@
 #include "core/UN_VarGlobal.hpp"
 #include "report/render/Medidor_Texto_Qt.hpp"
 #include "ui/Conversoes_Qt.hpp"
-#include "ui/Dialogo_Janela.hpp"
+#include "ui/Mostrar_Resultado.hpp"
 #include "ui/Traducoes.hpp"
 
 #include <QApplication>
@@ -41,12 +41,10 @@ int main(int argc, char** argv) {
     // Report writers measure their texts with the fonts the pages are drawn with.
     orvalis::Iniciar_Render();
 
-    const auto arranque =
-        orvalis::Inicializacao_Arranque(orvalis::Var_Global(), orvalis::Pastas_Do_Processo());
     // Without its configuration file the program carries on with the defaults, after saying so.
-    if (arranque.Mensagem)
-        orvalis::Dialogo(titulo, orvalis::Qs(*arranque.Mensagem), QString(),
-                         QStringLiteral("TWarning"));
+    orvalis::Mostrar_Falha(
+        orvalis::Inicializacao_Arranque(orvalis::Var_Global(), orvalis::Pastas_Do_Processo()), titulo,
+        nullptr, QStringLiteral("TWarning"));
 
     orvalis::TMainForm janela;
     janela.showMaximized();

@@ -20,8 +20,7 @@ const bool registado = Registar_Comando(
         app.add_flag("--json", *json, "Escreve um documento JSON");
         return [=]() -> int {
             Configuracao_Global& cfg = Var_Global();
-            const auto resultado = Inicializacao_Arranque(cfg, Pastas_Do_Processo());
-            if (resultado.Mensagem) std::cerr << *resultado.Mensagem << '\n';
+            Avisar(Inicializacao_Arranque(cfg, Pastas_Do_Processo()));
             const auto definicoes = Listar_Definicoes(cfg);
             if (*json) {
                 nlohmann::ordered_json j;

@@ -132,8 +132,7 @@ const bool registado = Registar_Comando(
                 escolhido.Aceite = 0; // the slab editor clears it when it takes the record back
                 const std::filesystem::path saida = std::filesystem::absolute(*o->saida);
                 Marcar_Ficheiro(escolhido, saida);
-                const auto escrito = Escrever_Laje(saida, escolhido);
-                if (!escrito) throw Erro_Utilizador(escrito.Mensagem);
+                Exigir(Escrever_Laje(saida, escolhido));
                 std::cout << "Tipo escolhido: " << escolhido.Solucao_Nome.Utf8() << "\nProjecto gravado em "
                           << saida.string() << "\n";
                 return 0;

@@ -242,8 +242,7 @@ const bool registado = Registar_Comando(
         app.add_flag("--json", o->json, "Escreve um documento JSON");
         return [o]() {
             auto r = std::make_unique<Registo_Laje>();
-            const auto lido = Ler_Laje(o->ficheiro, *r);
-            if (!lido) throw Erro_Utilizador(lido.Mensagem);
+            Exigir(Ler_Laje(o->ficheiro, *r));
             const Json j = Registo_Json(*r);
             if (o->json)
                 std::cout << j.dump(2) << "\n";

@@ -27,8 +27,7 @@ namespace {
 // from the program's settings, as for a new slab window.
 Parametros_Registo_Novo Parametros_Do_Programa() {
     Configuracao_Global& cfg = Var_Global();
-    const auto r = Inicializacao_Arranque(cfg, Pastas_Do_Processo());
-    if (r.Mensagem) std::cerr << *r.Mensagem << '\n';
+    Avisar(Inicializacao_Arranque(cfg, Pastas_Do_Processo()));
     Parametros_Registo_Novo p;
     p.Caminho_Trabalho = cfg.Caminho_Trabalho;
     p.Fabricante_Numero = cfg.N_Fabricante_Numero;
@@ -140,7 +139,7 @@ int Inteiro(const std::string& texto, const char* o_que, int min, int max) {
 }
 
 // Each window refuses a value with its own warning; here that ends the command.
-void Exigir(const std::optional<std::string>& aviso) {
+void Exigir_Valor(const std::optional<std::string>& aviso) {
     if (aviso) throw Erro_Utilizador(Sem_Espacos(*aviso).empty() ? "Valor recusado." : *aviso);
 }
 
@@ -178,7 +177,7 @@ void Aplicar_Cargas(const Opcoes_Nova& o, Registo_Laje& r) {
             seletor.Clicar_Tipo(tipo, true);
             seletor.Guardar();
             m.Receber_Tipo(seletor);
-            Exigir(m.Mudar_Altura(o.divisoria[1]));
+            Exigir_Valor(m.Mudar_Altura(o.divisoria[1]));
             m.Mudar_Cr(Inteiro(o.divisoria[2], "O índice de Cr", 0, 2));
         }
         if (o.pd) m.Definir_Carga_Considerar(*o.pd);
@@ -193,9 +192,9 @@ void Aplicar_Cargas(const Opcoes_Nova& o, Registo_Laje& r) {
             seletor.Clicar_Tipo(tipo, true);
             seletor.Guardar();
             m.Receber_Tipo(seletor);
-            Exigir(m.Mudar_Altura(o.transversal[1]));
-            Exigir(m.Mudar_Angulo(o.transversal[2]));
-            Exigir(m.Mudar_Distancia(o.transversal[3]));
+            Exigir_Valor(m.Mudar_Altura(o.transversal[1]));
+            Exigir_Valor(m.Mudar_Angulo(o.transversal[2]));
+            Exigir_Valor(m.Mudar_Distancia(o.transversal[3]));
         }
         if (o.pt) m.Definir_Caixa_P(*o.pt);
         r = m.Aceitar();
@@ -224,8 +223,7 @@ const bool registado = Registar_Comando(
             // Written as a first save under this name: the record names the file it is in.
             const std::filesystem::path saida = std::filesystem::absolute(o->saida);
             Marcar_Ficheiro(r, saida);
-            const auto escrito = Escrever_Laje(saida, r);
-            if (!escrito) throw Erro_Utilizador(escrito.Mensagem);
+            Exigir(Escrever_Laje(saida, r));
             std::cout << "Projecto gravado em " << saida.string() << "\n";
             return 0;
         };

@@ -132,7 +132,7 @@ int Correr_Script(const Opcoes_Script& o) {
     Preparar_Render();
     TReporte& reporte = Reporte();
     reporte.Limpar();
-    const Resultado_Script lido = Ler_Script(std::filesystem::path(o.Ficheiro), reporte);
+    const Resultado lido = Ler_Script(std::filesystem::path(o.Ficheiro), reporte);
 
     if (o.Listar) {
         if (o.Json)
@@ -143,11 +143,7 @@ int Correr_Script(const Opcoes_Script& o) {
         // The pages read before an error are still written.
         Gravar_Reporte(o.Saida);
     }
-    if (!lido.Completo)
-        throw Erro_Utilizador(o.Ficheiro + ": " +
-                              (lido.Mensagem.empty()
-                                   ? "leitura interrompida na linha " + std::to_string(lido.Linha)
-                                   : lido.Mensagem));
+    Exigir(lido, o.Ficheiro);
     if (!o.Listar && reporte.NumeroPaginas() == 0)
         throw Erro_Utilizador("O reporte \"" + o.Ficheiro + "\" não tem páginas: nada foi gravado.");
     return 0;

@@ -14,8 +14,7 @@ namespace orvalis::cli {
 
 Registo_Laje Ler_Projecto(const std::string& ficheiro) {
     auto laje = std::make_unique<Registo_Laje>();
-    const auto lido = Ler_Laje(ficheiro, *laje);
-    if (!lido) throw Erro_Utilizador(lido.Mensagem);
+    Exigir(Ler_Laje(ficheiro, *laje));
     return *laje;
 }
 
@@ -36,7 +35,7 @@ const Configuracao_Global& Definicoes(std::optional<int> numero_fabricante) {
     auto r = Inicializacao_Arranque(cfg, Pastas_Do_Processo());
     if (numero_fabricante && *numero_fabricante != cfg.Numero_Fabricante)
         r = Mudar_Fabricante(cfg, *numero_fabricante);
-    if (r.Mensagem) std::cerr << *r.Mensagem << '\n';
+    Avisar(r);
     return cfg;
 }
 
@@ -76,7 +75,7 @@ Tabelas_OMRMS90 Tabelas_Do_Programa(const std::optional<std::string>& simples) {
         t = Ler_Tabelas_OMRMS90(copia);
         Apagar_Copia(copia);
     }
-    if (!t.Lidas) throw Erro_Utilizador(t.Erro);
+    Exigir(t.Leitura);
     return t;
 }
 

@@ -107,9 +107,8 @@ void Gravar_Reporte(const Opcoes_Saida& o) {
     Preto_Branco = o.Preto_Branco;
     Alta_Definicao = true;
 
-    std::string erro;
     if (extensao == ".pdf") {
-        if (!Exportar_PDF(reporte, destino, &erro)) throw Erro_Utilizador(erro);
+        Exigir(Exportar_PDF(reporte, destino));
         return;
     }
     Formato_Imagem formato;
@@ -128,7 +127,7 @@ void Gravar_Reporte(const Opcoes_Saida& o) {
     if (dpi == 0) throw Erro_Utilizador("Resolução inválida: use 75, 150, 300 ou 600.");
     const QImage imagem = Desenhar_Pagina_Imagem(reporte, o.Pagina, dpi, 24);
     if (imagem.isNull()) throw Erro_Utilizador("Não há memória para a imagem da página.");
-    if (!Gravar_Imagem(imagem, destino, formato, dpi, &erro)) throw Erro_Utilizador(erro);
+    Exigir(Gravar_Imagem(imagem, destino, formato, dpi));
 }
 
 #else

@@ -41,33 +41,31 @@ constexpr std::size_t Cabecalho_Bmp = 54; // file header (14) + information head
 
 } // namespace
 
-Resultado_Ficheiro Ler_Utilizador(const fs::path& caminho, Registo_Utilizador& registo) {
+Resultado Ler_Utilizador(const fs::path& caminho, Registo_Utilizador& registo) {
     return Ler_Registo_Fixo(caminho, &registo, sizeof registo, Descricao_Utilizador);
 }
 
-Resultado_Ficheiro Ler_Utilizador_Memoria(const void* dados, std::size_t tamanho,
-                                          Registo_Utilizador& registo) {
+Resultado Ler_Utilizador_Memoria(const void* dados, std::size_t tamanho, Registo_Utilizador& registo) {
     if (dados == nullptr || tamanho != sizeof registo)
-        return {false, "Os dados não são um " + std::string(Descricao_Utilizador) + " válido: têm " +
-                           std::to_string(tamanho) + " bytes em vez de " + std::to_string(sizeof registo) +
-                           "."};
+        return Resultado::Falha("Os dados não são um " + std::string(Descricao_Utilizador) + " válido: têm " +
+                                std::to_string(tamanho) + " bytes em vez de " +
+                                std::to_string(sizeof registo) + ".");
     std::memcpy(&registo, dados, sizeof registo);
-    return {true, {}};
+    return Resultado::Feito();
 }
 
-Resultado_Ficheiro Escrever_Utilizador(const fs::path& caminho, const Registo_Utilizador& registo) {
+Resultado Escrever_Utilizador(const fs::path& caminho, const Registo_Utilizador& registo) {
     return Gravar_Registo_Fixo(caminho, &registo, sizeof registo);
 }
 
-Resultado_Guardar_Utilizador Guardar_Utilizador(const fs::path& caminho, const Registo_Utilizador& registo,
-                                                const std::function<int(std::string_view)>& perguntar) {
+Resultado Guardar_Utilizador(const fs::path& caminho, const Registo_Utilizador& registo,
+                             const std::function<int(std::string_view)>& perguntar) {
     std::error_code erro;
     if (fs::exists(caminho, erro)) {
         const std::string mensagem = "Escrevendo por cima " + caminho.string();
-        if (!perguntar || perguntar(mensagem) != Resultado_Sim) return {false, {}};
+        if (!perguntar || perguntar(mensagem) != Resultado_Sim) return Resultado::Desistencia();
     }
-    const Resultado_Ficheiro r = Escrever_Utilizador(caminho, registo);
-    return {r.Ok, r.Mensagem};
+    return Escrever_Utilizador(caminho, registo);
 }
 
 std::string_view Bytes_Logo(const Registo_Utilizador& registo) {
@@ -92,8 +90,9 @@ bool Escrever_Logo(const Registo_Utilizador& registo, const fs::path& ficheiro_l
     return Gravar_Registo_Fixo(ficheiro_logo, bytes.data(), bytes.size()).Ok;
 }
 
-Resultado_Ficheiro Aceitar_Logo(std::string_view bmp, Registo_Utilizador& registo) {
-    if (bmp.size() < Cabecalho_Bmp || bmp.substr(0, 2) != "BM") return {false, std::string(Aviso_Nao_Bitmap)};
+Resultado Aceitar_Logo(std::string_view bmp, Registo_Utilizador& registo) {
+    if (bmp.size() < Cabecalho_Bmp || bmp.substr(0, 2) != "BM")
+        return Resultado::Falha(std::string(Aviso_Nao_Bitmap));
     const std::uint32_t pixeis = U32(bmp, 10);
     const std::uint32_t cabecalho_info = U32(bmp, 14);
     const std::int32_t largura = I32(bmp, 18);
@@ -101,35 +100,36 @@ Resultado_Ficheiro Aceitar_Logo(std::string_view bmp, Registo_Utilizador& regist
     const std::uint16_t planos = U16(bmp, 26);
     const std::uint16_t bits = U16(bmp, 28);
     const std::uint32_t compressao = U32(bmp, 30);
-    if (cabecalho_info < 40 || largura <= 0 || altura <= 0) return {false, std::string(Aviso_Nao_Bitmap)};
+    if (cabecalho_info < 40 || largura <= 0 || altura <= 0)
+        return Resultado::Falha(std::string(Aviso_Nao_Bitmap));
     if (largura > static_cast<std::int32_t>(Logo_Largura_Maxima) ||
         altura > static_cast<std::int32_t>(Logo_Altura_Maxima))
-        return {false, std::string(Aviso_Logo_Grande)};
-    if (planos != 1 || bits != 24 || compressao != 0) return {false, std::string(Aviso_Nao_Bitmap)};
+        return Resultado::Falha(std::string(Aviso_Logo_Grande));
+    if (planos != 1 || bits != 24 || compressao != 0) return Resultado::Falha(std::string(Aviso_Nao_Bitmap));
     // The pixels must be in the file and fit in the record (the stored copy is cut at its capacity).
     const std::size_t fim = static_cast<std::size_t>(pixeis) +
                             static_cast<std::size_t>(altura) * Linha_Bmp(static_cast<std::size_t>(largura));
     if (pixeis < 14 + cabecalho_info || fim > bmp.size() || fim > Logo_Capacidade)
-        return {false, std::string(Aviso_Nao_Bitmap)};
+        return Resultado::Falha(std::string(Aviso_Nao_Bitmap));
 
     registo.Logo_Largura = largura;
     registo.Logo_Altura = altura;
     const std::size_t n = std::min(bmp.size(), Logo_Capacidade);
     std::memcpy(registo.Logo_Dados, bmp.data(), n);
     std::memset(registo.Logo_Dados + n, 0, Logo_Capacidade - n);
-    return {true, {}};
+    return Resultado::Feito();
 }
 
-Resultado_Ficheiro Aceitar_Logo_Ficheiro(const fs::path& caminho, Registo_Utilizador& registo) {
+Resultado Aceitar_Logo_Ficheiro(const fs::path& caminho, Registo_Utilizador& registo) {
     std::error_code erro;
     if (!fs::is_regular_file(caminho, erro))
-        return {false, "O ficheiro " + Caminho_Entre_Aspas(caminho) + " não existe."};
+        return Resultado::Falha("O ficheiro " + Caminho_Entre_Aspas(caminho) + " não existe.");
     std::ifstream entrada(caminho, std::ios::binary);
     // More than the record can hold is never needed: a bitmap that fits ends before that.
     std::string dados(Logo_Capacidade + 1, '\0');
     entrada.read(dados.data(), static_cast<std::streamsize>(dados.size()));
     if (entrada.bad() || !entrada.is_open())
-        return {false, "Não foi possível ler o ficheiro " + Caminho_Entre_Aspas(caminho) + "."};
+        return Resultado::Falha("Não foi possível ler o ficheiro " + Caminho_Entre_Aspas(caminho) + ".");
     dados.resize(static_cast<std::size_t>(entrada.gcount()));
     return Aceitar_Logo(dados, registo);
 }

@@ -92,23 +92,17 @@ inline constexpr std::string_view Nome_Ficheiro_Utilizador = "UDefault.bmp";
 
 // Reads the record; anything but a readable file of exactly 74860 bytes is refused and `registo`
 // is left as it was.
-Resultado_Ficheiro Ler_Utilizador(const std::filesystem::path& caminho, Registo_Utilizador& registo);
-Resultado_Ficheiro Ler_Utilizador_Memoria(const void* dados, std::size_t tamanho,
-                                          Registo_Utilizador& registo);
+Resultado Ler_Utilizador(const std::filesystem::path& caminho, Registo_Utilizador& registo);
+Resultado Ler_Utilizador_Memoria(const void* dados, std::size_t tamanho, Registo_Utilizador& registo);
 
 // Writes the record safely (complete new file or the old one).
-Resultado_Ficheiro Escrever_Utilizador(const std::filesystem::path& caminho,
-                                       const Registo_Utilizador& registo);
+Resultado Escrever_Utilizador(const std::filesystem::path& caminho, const Registo_Utilizador& registo);
 
 // Saving from the configuration window: when the file exists the question "Escrevendo por cima
-// <path>" is asked (Yes, No, Cancel); any answer but Yes (6) writes nothing.
-struct Resultado_Guardar_Utilizador {
-    bool Gravado = false;
-    std::string Mensagem; // why it was not written, when writing failed
-};
-Resultado_Guardar_Utilizador
-Guardar_Utilizador(const std::filesystem::path& caminho, const Registo_Utilizador& registo,
-                   const std::function<int(std::string_view mensagem)>& perguntar);
+// <path>" is asked (Yes, No, Cancel); any answer but Yes (6) writes nothing and fails without a
+// message.
+Resultado Guardar_Utilizador(const std::filesystem::path& caminho, const Registo_Utilizador& registo,
+                             const std::function<int(std::string_view mensagem)>& perguntar);
 
 // The bytes of the logo picture file: what Escrever_Logo writes. Empty when the record holds no
 // usable logo (no size, or a size beyond 256 x 96, as a damaged file may hold).
@@ -128,10 +122,10 @@ bool Escrever_Logo(const Registo_Utilizador& registo, const std::filesystem::pat
 // Logo_Dados (the rest of Logo_Dados cleared). Accepted: an uncompressed 24-bit bottom-up Windows
 // bitmap, complete, of at most 256 x 96 pixels. A refused file leaves the record unchanged; the
 // message says why (too large: the program's own message about the 256 x 96 limit).
-Resultado_Ficheiro Aceitar_Logo(std::string_view ficheiro_bmp, Registo_Utilizador& registo);
+Resultado Aceitar_Logo(std::string_view ficheiro_bmp, Registo_Utilizador& registo);
 
 // The same, reading the picture file first.
-Resultado_Ficheiro Aceitar_Logo_Ficheiro(const std::filesystem::path& caminho, Registo_Utilizador& registo);
+Resultado Aceitar_Logo_Ficheiro(const std::filesystem::path& caminho, Registo_Utilizador& registo);
 
 inline constexpr std::string_view Aviso_Logo_Grande =
     "Logo do utilizador  tem de ter no máximo as seguintes medidas [ 256 x 96 ]  ";

@@ -89,20 +89,20 @@ void Ler_Configuracao_Texto(std::istream& entrada, Valores_Configuracao& valores
     if (auto v = Ler_Chave(entrada, "I_Banner3")) valores.I_Banner[2] = Banner(*v);
 }
 
-Resultado_Configuracao Ler_Configuracao(const fs::path& empacotado, const fs::path& pasta_copias,
-                                        Valores_Configuracao& valores) {
+Resultado Ler_Configuracao(const fs::path& empacotado, const fs::path& pasta_copias,
+                           Valores_Configuracao& valores) {
     valores = Valores_Configuracao{};
     const fs::path fonte = Procurar_Ficheiro(empacotado);
     std::error_code ec;
-    if (!fs::is_regular_file(fonte, ec)) return {false, std::string(Mensagem_Configuracao_Removida)};
+    if (!fs::is_regular_file(fonte, ec)) return Resultado::Falha(std::string(Mensagem_Configuracao_Removida));
 
     const fs::path copia = Desempacotar(fonte, pasta_copias);
-    Resultado_Configuracao resultado{false, std::string(Mensagem_Configuracao_Nao_Criada)};
+    Resultado resultado = Resultado::Falha(std::string(Mensagem_Configuracao_Nao_Criada));
     if (!copia.empty()) {
         std::ifstream texto(copia, std::ios::binary);
         if (texto) {
             Ler_Configuracao_Texto(texto, valores);
-            resultado = {true, std::nullopt};
+            resultado = Resultado::Feito();
         }
     }
     Apagar_Copia(copia);

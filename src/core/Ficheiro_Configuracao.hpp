@@ -27,6 +27,8 @@
 // at that place is consumed and the setting keeps its default. Lines may end in CR LF.
 //
 // The number file's first line is "//numero<n>", n from 1 to 40.
+#include "core/Resultado.hpp"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -65,21 +67,15 @@ struct Valores_Configuracao {
     std::array<Banner_Principal, 3> I_Banner;
 };
 
-struct Resultado_Configuracao {
-    bool Lida = false;
-    std::optional<std::string> Mensagem; // UTF-8, for the user, when the file could not be read
-};
-
 // Reads a plain configuration text. Every value starts from its default.
 void Ler_Configuracao_Texto(std::istream& entrada, Valores_Configuracao& valores);
 
 // Reads the packed configuration file (looked up without regard to case), unpacking it into the
 // given folder and removing the plain copy afterwards. Every value starts from its default; a
-// missing file or a copy that could not be made leaves them so and returns the message for the
+// missing file or a copy that could not be made leaves them so and fails with the message for the
 // user.
-Resultado_Configuracao Ler_Configuracao(const std::filesystem::path& empacotado,
-                                        const std::filesystem::path& pasta_copias,
-                                        Valores_Configuracao& valores);
+Resultado Ler_Configuracao(const std::filesystem::path& empacotado, const std::filesystem::path& pasta_copias,
+                           Valores_Configuracao& valores);
 
 // The manufacturer number of a plain number text: the value of a first line with the key
 // "numero" when it is a whole number from 1 to 40, else 1.

@@ -17,30 +17,31 @@ std::string Caminho_Entre_Aspas(const fs::path& caminho) {
     return "\"" + caminho.string() + "\"";
 }
 
-Resultado_Ficheiro Ler_Registo_Fixo(const fs::path& caminho, void* destino, std::size_t tamanho,
-                                    std::string_view descricao) {
+Resultado Ler_Registo_Fixo(const fs::path& caminho, void* destino, std::size_t tamanho,
+                           std::string_view descricao) {
     const std::string nome = Caminho_Entre_Aspas(caminho);
     std::error_code erro;
     const auto estado = fs::status(caminho, erro);
-    if (!fs::exists(estado)) return {false, "O ficheiro " + nome + " não existe."};
-    if (!fs::is_regular_file(estado)) return {false, nome + " não é um ficheiro."};
+    if (!fs::exists(estado)) return Resultado::Falha("O ficheiro " + nome + " não existe.");
+    if (!fs::is_regular_file(estado)) return Resultado::Falha(nome + " não é um ficheiro.");
 
     std::ifstream entrada(caminho, std::ios::binary);
-    if (!entrada) return {false, "Não foi possível abrir o ficheiro " + nome + "."};
+    if (!entrada) return Resultado::Falha("Não foi possível abrir o ficheiro " + nome + ".");
     // One byte more than the record: a longer file is seen as such even if its size changes
     // while it is read.
     std::vector<char> dados(tamanho + 1);
     entrada.read(dados.data(), static_cast<std::streamsize>(dados.size()));
-    if (entrada.bad()) return {false, "Não foi possível ler o ficheiro " + nome + "."};
+    if (entrada.bad()) return Resultado::Falha("Não foi possível ler o ficheiro " + nome + ".");
     const auto lidos = static_cast<std::size_t>(entrada.gcount());
     if (lidos != tamanho) {
         const std::string quantos =
             lidos > tamanho ? "mais de " + std::to_string(tamanho) : std::to_string(lidos);
-        return {false, "O ficheiro " + nome + " não é um " + std::string(descricao) + " válido: tem " +
-                           quantos + " bytes em vez de " + std::to_string(tamanho) + "."};
+        return Resultado::Falha("O ficheiro " + nome + " não é um " + std::string(descricao) +
+                                " válido: tem " + quantos + " bytes em vez de " + std::to_string(tamanho) +
+                                ".");
     }
     std::memcpy(destino, dados.data(), tamanho);
-    return {true, {}};
+    return Resultado::Feito();
 }
 
 namespace {
@@ -64,9 +65,9 @@ std::string Razao(int numero) {
     }
 }
 
-Resultado_Ficheiro Falha(const fs::path& caminho, int numero) {
-    return {false,
-            "Não foi possível gravar o ficheiro " + Caminho_Entre_Aspas(caminho) + Razao(numero) + "."};
+Resultado Falha_Gravar(const fs::path& caminho, int numero) {
+    return Resultado::Falha("Não foi possível gravar o ficheiro " + Caminho_Entre_Aspas(caminho) +
+                            Razao(numero) + ".");
 }
 
 bool Escrever_Tudo(int fd, const char* p, std::size_t n) {
@@ -84,14 +85,14 @@ bool Escrever_Tudo(int fd, const char* p, std::size_t n) {
 
 } // namespace
 
-Resultado_Ficheiro Gravar_Registo_Fixo(const fs::path& pedido, const void* origem, std::size_t tamanho) {
+Resultado Gravar_Registo_Fixo(const fs::path& pedido, const void* origem, std::size_t tamanho) {
     fs::path caminho = pedido;
     std::error_code erro;
     if (fs::is_symlink(fs::symlink_status(pedido, erro))) {
         const fs::path alvo = fs::weakly_canonical(pedido, erro);
         if (!erro) caminho = alvo;
     }
-    if (fs::is_directory(caminho, erro)) return Falha(pedido, EISDIR);
+    if (fs::is_directory(caminho, erro)) return Falha_Gravar(pedido, EISDIR);
 
     const fs::path pasta = caminho.has_parent_path() ? caminho.parent_path() : fs::path(".");
     const std::string base = "." + caminho.filename().string() + ".tmp-";
@@ -105,9 +106,9 @@ Resultado_Ficheiro Gravar_Registo_Fixo(const fs::path& pedido, const void* orige
     for (int tentativa = 0; tentativa < 16 && fd < 0; ++tentativa) {
         temporario = pasta / (base + std::to_string(gerador() % 1000000000ULL));
         fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return Falha(pedido, errno);
+        if (fd < 0 && errno != EEXIST) return Falha_Gravar(pedido, errno);
     }
-    if (fd < 0) return Falha(pedido, EEXIST);
+    if (fd < 0) return Falha_Gravar(pedido, EEXIST);
 
     struct stat anterior {};
     if (::stat(caminho.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode))
@@ -119,7 +120,7 @@ Resultado_Ficheiro Gravar_Registo_Fixo(const fs::path& pedido, const void* orige
     if (numero == 0 && ::rename(temporario.c_str(), caminho.c_str()) != 0) numero = errno;
     if (numero != 0) {
         ::unlink(temporario.c_str());
-        return Falha(pedido, numero);
+        return Falha_Gravar(pedido, numero);
     }
     // The rename itself is made durable with the folder.
     const int pasta_fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -127,7 +128,7 @@ Resultado_Ficheiro Gravar_Registo_Fixo(const fs::path& pedido, const void* orige
         (void)::fsync(pasta_fd);
         ::close(pasta_fd);
     }
-    return {true, {}};
+    return Resultado::Feito();
 }
 
 } // namespace orvalis

@@ -231,19 +231,20 @@ namespace {
 constexpr std::string_view Descricao_Projecto = "projecto de laje";
 }
 
-Resultado_Ficheiro Ler_Laje(const fs::path& caminho, Registo_Laje& laje) {
+Resultado Ler_Laje(const fs::path& caminho, Registo_Laje& laje) {
     return Ler_Registo_Fixo(caminho, &laje, sizeof laje, Descricao_Projecto);
 }
 
-Resultado_Ficheiro Ler_Laje_Memoria(const void* dados, std::size_t tamanho, Registo_Laje& laje) {
+Resultado Ler_Laje_Memoria(const void* dados, std::size_t tamanho, Registo_Laje& laje) {
     if (dados == nullptr || tamanho != sizeof laje)
-        return {false, "Os dados não são um " + std::string(Descricao_Projecto) + " válido: têm " +
-                           std::to_string(tamanho) + " bytes em vez de " + std::to_string(sizeof laje) + "."};
+        return Resultado::Falha("Os dados não são um " + std::string(Descricao_Projecto) + " válido: têm " +
+                                std::to_string(tamanho) + " bytes em vez de " + std::to_string(sizeof laje) +
+                                ".");
     std::memcpy(&laje, dados, sizeof laje);
-    return {true, {}};
+    return Resultado::Feito();
 }
 
-Resultado_Ficheiro Escrever_Laje(const fs::path& caminho, const Registo_Laje& laje) {
+Resultado Escrever_Laje(const fs::path& caminho, const Registo_Laje& laje) {
     return Gravar_Registo_Fixo(caminho, &laje, sizeof laje);
 }
 
@@ -258,17 +259,17 @@ Registo_Laje Registo_Clone(const Registo_Laje& laje, int numero_fabricante_actua
     return clone;
 }
 
-Resultado_Ficheiro Criar_Clone(const fs::path& ficheiro_clone, const Registo_Laje& laje,
-                               int numero_fabricante_actual) {
+Resultado Criar_Clone(const fs::path& ficheiro_clone, const Registo_Laje& laje,
+                      int numero_fabricante_actual) {
     const Registo_Laje clone = Registo_Clone(laje, numero_fabricante_actual);
     return Escrever_Laje(ficheiro_clone, clone);
 }
 
-Resultado_Ficheiro Ver_Clone(const fs::path& ficheiro_clone, Registo_Laje& laje) {
+Resultado Ver_Clone(const fs::path& ficheiro_clone, Registo_Laje& laje) {
     std::error_code erro;
     if (!fs::exists(fs::symlink_status(ficheiro_clone, erro)))
-        return {false, "O ficheiro " + Caminho_Entre_Aspas(ficheiro_clone) + " não existe."};
-    Resultado_Ficheiro r = Ler_Laje(ficheiro_clone, laje);
+        return Resultado::Falha("O ficheiro " + Caminho_Entre_Aspas(ficheiro_clone) + " não existe.");
+    Resultado r = Ler_Laje(ficheiro_clone, laje);
     // The clone is used once: emptied, then deleted, whether it could be read or not.
     if (fs::is_regular_file(fs::symlink_status(ficheiro_clone, erro)))
         fs::resize_file(ficheiro_clone, 0, erro);
@@ -295,32 +296,32 @@ std::string Estado_Ficheiro_Laje::Nome_Actual() const {
     return Actual.empty() ? std::string("Nil") : Actual.string();
 }
 
-Resultado_Ficheiro Estado_Ficheiro_Laje::Abrir(const fs::path& caminho, Registo_Laje& laje) {
-    Resultado_Ficheiro r = Ler_Laje(caminho, laje);
+Resultado Estado_Ficheiro_Laje::Abrir(const fs::path& caminho, Registo_Laje& laje) {
+    Resultado r = Ler_Laje(caminho, laje);
     if (r) Actual = caminho;
     return r;
 }
 
-Resultado_Gravacao Estado_Ficheiro_Laje::Guardar_Laje(Registo_Laje& laje, Interface_Gravacao& interface) {
+Resultado Estado_Ficheiro_Laje::Guardar_Laje(Registo_Laje& laje, Interface_Gravacao& interface) {
     fs::path destino = Actual;
     if (destino.empty() || Guardar_Como) {
         Guardar_Como = false;
         const auto escolhido = interface.Escolher_Ficheiro(Caminho_Trabalho);
-        if (!escolhido || escolhido->empty()) return {Estado_Gravacao::Cancelado, {}};
+        if (!escolhido || escolhido->empty()) return Resultado::Desistencia();
         std::error_code erro;
         if (fs::exists(*escolhido, erro) &&
             interface.Perguntar(Pergunta_Gravar_Por_Cima(*escolhido)) != Resultado_Sim)
-            return {Estado_Gravacao::Recusado, {}};
+            return Resultado::Desistencia();
         destino = *escolhido;
     }
     // The record on disk names the file it really is in.
     Registo_Laje gravado = laje;
     Marcar_Ficheiro(gravado, destino);
-    const Resultado_Ficheiro r = Escrever_Laje(destino, gravado);
-    if (!r) return {Estado_Gravacao::Falhou, r.Mensagem};
+    const Resultado r = Escrever_Laje(destino, gravado);
+    if (!r) return r;
     laje = gravado;
     Actual = destino;
-    return {Estado_Gravacao::Gravado, {}};
+    return Resultado::Feito();
 }
 
 } // namespace orvalis

@@ -405,22 +405,22 @@ std::string Rotulo_Caminho(const Registo_Laje& laje);
 
 // Reads one record from a project file. Anything but a readable file of exactly 10240 bytes is
 // refused with a Portuguese message, and `laje` is left as it was.
-Resultado_Ficheiro Ler_Laje(const std::filesystem::path& caminho, Registo_Laje& laje);
+Resultado Ler_Laje(const std::filesystem::path& caminho, Registo_Laje& laje);
 // The same check on bytes already in memory.
-Resultado_Ficheiro Ler_Laje_Memoria(const void* dados, std::size_t tamanho, Registo_Laje& laje);
+Resultado Ler_Laje_Memoria(const void* dados, std::size_t tamanho, Registo_Laje& laje);
 
 // Writes the record as the whole content of the file, safely (complete new file or old file).
-Resultado_Ficheiro Escrever_Laje(const std::filesystem::path& caminho, const Registo_Laje& laje);
+Resultado Escrever_Laje(const std::filesystem::path& caminho, const Registo_Laje& laje);
 
 // The clone of a slab for a second window: the manufacturer number becomes the current one, and
 // when that differs from the slab's own, the chosen slab type no longer applies.
 Registo_Laje Registo_Clone(const Registo_Laje& laje, int numero_fabricante_actual);
 // Writes the clone to the clone file (created or replaced).
-Resultado_Ficheiro Criar_Clone(const std::filesystem::path& ficheiro_clone, const Registo_Laje& laje,
-                               int numero_fabricante_actual);
+Resultado Criar_Clone(const std::filesystem::path& ficheiro_clone, const Registo_Laje& laje,
+                      int numero_fabricante_actual);
 // Reads the clone file into `laje` and then empties and deletes it. A missing or damaged clone
 // leaves `laje` unchanged; a damaged one is deleted as well.
-Resultado_Ficheiro Ver_Clone(const std::filesystem::path& ficheiro_clone, Registo_Laje& laje);
+Resultado Ver_Clone(const std::filesystem::path& ficheiro_clone, Registo_Laje& laje);
 
 // Texts of the open and save dialogs of the slab editor.
 inline constexpr std::string_view Titulo_Abrir_Laje = "Abrir Ficheiro (Tarsa Lajes Mistas )";
@@ -450,19 +450,6 @@ public:
     virtual int Perguntar(const Pedido_Dialogo& pedido) = 0;
 };
 
-enum class Estado_Gravacao {
-    Gravado,   // the record is on disk
-    Cancelado, // the user cancelled the save dialog
-    Recusado,  // the user refused to overwrite an existing file
-    Falhou     // the file could not be written (Mensagem says why)
-};
-
-struct Resultado_Gravacao {
-    Estado_Gravacao Estado = Estado_Gravacao::Falhou;
-    std::string Mensagem;
-    bool Gravado() const { return Estado == Estado_Gravacao::Gravado; }
-};
-
 // The file side of a slab editor: which file the project belongs to ("Nil" until it is opened or
 // saved) and the request to save under another name.
 //
@@ -483,13 +470,15 @@ public:
     bool Guardar_Como_Pedido() const { return Guardar_Como; }
 
     // Reads the file into `laje`; on success it becomes the current file.
-    Resultado_Ficheiro Abrir(const std::filesystem::path& caminho, Registo_Laje& laje);
+    Resultado Abrir(const std::filesystem::path& caminho, Registo_Laje& laje);
 
     // Saves `laje`. A project without a current file, or with a "save as" request, asks for a
     // path (the request is cleared) and, when that file exists, whether to overwrite it; refusing
     // leaves the existing file as it was. Otherwise the current file is rewritten without asking.
     // Ficheiro, Ficheiro_Visivel and the current file change only when the file was written.
-    Resultado_Gravacao Guardar_Laje(Registo_Laje& laje, Interface_Gravacao& interface);
+    // A cancelled dialog or a refused overwrite fails without a message; a write that failed says
+    // why.
+    Resultado Guardar_Laje(Registo_Laje& laje, Interface_Gravacao& interface);
 
 private:
     std::filesystem::path Caminho_Trabalho;

@@ -86,22 +86,21 @@ void Derivar_Caminhos(Configuracao_Global& cfg) {
     cfg.Ficheiro_Logo3 = cfg.Caminho_Genericos + "Logo3.bmp";
 }
 
-Resultado_Configuracao Mudar_Fabricante(Configuracao_Global& cfg, int numero) {
+Resultado Mudar_Fabricante(Configuracao_Global& cfg, int numero) {
     cfg.Numero_Fabricante = Fabricante_Valido(numero) ? numero : 1;
-    const Resultado_Configuracao resultado =
-        Ler_Configuracao(Caminho_Configuracao(cfg), Pasta_Copias(cfg), cfg);
-    cfg.Config_Lida = resultado.Lida;
+    const Resultado resultado = Ler_Configuracao(Caminho_Configuracao(cfg), Pasta_Copias(cfg), cfg);
+    cfg.Config_Lida = resultado.Ok;
     Derivar_Caminhos(cfg);
     return resultado;
 }
 
-Resultado_Configuracao Inicializacao_Global(Configuracao_Global& cfg) {
+Resultado Inicializacao_Global(Configuracao_Global& cfg) {
     cfg.Nome_Programa = "Orvalis";
     cfg.Contador_Lajes = 0;
     cfg.Pedido_Sair = false;
     cfg.Pedido_Guardar = false;
     cfg.Laje_Aberta = false;
-    const Resultado_Configuracao resultado = Mudar_Fabricante(cfg, cfg.Numero_Fabricante);
+    const Resultado resultado = Mudar_Fabricante(cfg, cfg.Numero_Fabricante);
     cfg.Abrir_Ficheiro = false;
     cfg.Abrir_Clone = false;
     const Configuracao_Global fixos;
@@ -114,12 +113,12 @@ Resultado_Configuracao Inicializacao_Global(Configuracao_Global& cfg) {
     return resultado;
 }
 
-Resultado_Configuracao Inicializacao_Arranque(Configuracao_Global& cfg, const Pastas_Programa& pastas) {
+Resultado Inicializacao_Arranque(Configuracao_Global& cfg, const Pastas_Programa& pastas) {
     cfg.Caminho_Exe = Com_Barra(pastas.Raiz);
     cfg.Caminho_Utilizador = Com_Barra(pastas.Utilizador);
     cfg.Caminho_Temporario = Com_Barra(pastas.Temporaria);
     cfg.Numero_Fabricante = Ler_Numero_Fabricante(Caminho_Numero_Fabricante(cfg), Pasta_Copias(cfg));
-    const Resultado_Configuracao resultado = Inicializacao_Global(cfg);
+    const Resultado resultado = Inicializacao_Global(cfg);
     // Created on first use; a failure shows later, when a project is saved.
     std::error_code ec;
     if (!cfg.Caminho_Utilizador.empty()) {

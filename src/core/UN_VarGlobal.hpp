@@ -106,16 +106,16 @@ Caminho_Configuracao(const Configuracao_Global& cfg); // "RES/Fabricantes/Alvena
 // initialisation and creates the user's "Trabalho/" and "Config/" folders. The result carries the
 // message to show when the configuration file could not be read; the program carries on with the
 // defaults.
-Resultado_Configuracao Inicializacao_Arranque(Configuracao_Global& cfg, const Pastas_Programa& pastas);
+Resultado Inicializacao_Arranque(Configuracao_Global& cfg, const Pastas_Programa& pastas);
 
 // Global initialisation: program name, coordination counters cleared, configuration file read,
 // every path derived, open requests cleared, fixed texts set. A manufacturer number outside 1..40
 // becomes 1.
-Resultado_Configuracao Inicializacao_Global(Configuracao_Global& cfg);
+Resultado Inicializacao_Global(Configuracao_Global& cfg);
 
 // Switches to another manufacturer (the one stored in a slab project): re-reads the configuration
 // file and derives the paths again, leaving the flags and counters of the open windows alone.
-Resultado_Configuracao Mudar_Fabricante(Configuracao_Global& cfg, int numero);
+Resultado Mudar_Fabricante(Configuracao_Global& cfg, int numero);
 
 // Builds every derived path from the folders, the manufacturer number and the configuration
 // values. Without a configuration read, the paths under the data root are relative ones.

@@ -354,8 +354,7 @@ private:
 };
 
 // Lines end at LF; a CR before the LF belongs to the line end (plain LF files read the same).
-Resultado_Script Ler(std::istream& entrada, TReporte& reporte, Estado_Script& estado,
-                     const std::string& descricao) {
+Resultado Ler(std::istream& entrada, TReporte& reporte, Estado_Script& estado, const std::string& descricao) {
     // Section and collection state start afresh with each file; the lists and the three types
     // carry over from the files read before.
     Leitor leitor(reporte, estado);
@@ -368,12 +367,13 @@ Resultado_Script Ler(std::istream& entrada, TReporte& reporte, Estado_Script& es
             leitor.Linha(linha, numero);
         }
     } catch (const Erro_Script& e) {
-        return {false, e.Linha, e.Mensagem};
+        return Resultado::Falha(e.Mensagem, e.Linha);
     }
     if (entrada.bad())
-        return {false, numero + 1,
-                "Não foi possível ler " + descricao + " depois da linha " + std::to_string(numero) + "."};
-    return {};
+        return Resultado::Falha("Não foi possível ler " + descricao + " depois da linha " +
+                                    std::to_string(numero) + ".",
+                                numero + 1);
+    return Resultado::Feito();
 }
 
 // A list entry cannot carry a line feed: one inside a name would cut the entry in two. (A name
@@ -393,16 +393,16 @@ Estado_Script& Estado_Script_Global() {
     return estado;
 }
 
-Resultado_Script Ler_Script(const fs::path& ficheiro, TReporte& reporte, Estado_Script& estado) {
+Resultado Ler_Script(const fs::path& ficheiro, TReporte& reporte, Estado_Script& estado) {
     std::error_code erro;
     std::ifstream entrada;
     if (!fs::is_directory(ficheiro, erro)) entrada.open(ficheiro, std::ios::binary);
     if (!entrada.is_open())
-        return {false, 0, "Não foi possível abrir o ficheiro " + Caminho_Entre_Aspas(ficheiro) + "."};
+        return Resultado::Falha("Não foi possível abrir o ficheiro " + Caminho_Entre_Aspas(ficheiro) + ".");
     return Ler(entrada, reporte, estado, "o ficheiro " + Caminho_Entre_Aspas(ficheiro));
 }
 
-Resultado_Script Ler_Script(std::istream& entrada, TReporte& reporte, Estado_Script& estado) {
+Resultado Ler_Script(std::istream& entrada, TReporte& reporte, Estado_Script& estado) {
     return Ler(entrada, reporte, estado, "o relatório");
 }
 
@@ -445,14 +445,11 @@ void Gravar_Script(std::ostream& saida, const TReporte& reporte, const Estado_Sc
     linha("[END REPORT]");
 }
 
-bool Gravar_Script(const fs::path& ficheiro, const TReporte& reporte, const Estado_Script& estado,
-                   std::string* erro) {
+Resultado Gravar_Script(const fs::path& ficheiro, const TReporte& reporte, const Estado_Script& estado) {
     std::ostringstream texto(std::ios::binary);
     Gravar_Script(texto, reporte, estado);
     const std::string bytes = std::move(texto).str();
-    const Resultado_Ficheiro r = Gravar_Registo_Fixo(ficheiro, bytes.data(), bytes.size());
-    if (!r.Ok && erro != nullptr) *erro = r.Mensagem;
-    return r.Ok;
+    return Gravar_Registo_Fixo(ficheiro, bytes.data(), bytes.size());
 }
 
 std::optional<Retangulo_mm> Corpo_Script(const TPagina& pagina) {

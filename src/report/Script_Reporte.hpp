@@ -3,6 +3,7 @@
 // keywords in square brackets and item lines "[KEY]VALUE;" whose last character is a terminator
 // that is always dropped. Reading fills the report with pages; writing keeps each page's paper,
 // header and footer types and the report's font and picture lists.
+#include "core/Resultado.hpp"
 #include "report/UReporte.hpp"
 
 #include <filesystem>
@@ -24,23 +25,19 @@ struct Estado_Script {
 };
 Estado_Script& Estado_Script_Global();
 
-struct Resultado_Script {
-    bool Completo = true; // false when a conversion or list-index error ended the reading
-    int Linha = 0;        // 1-based line of the error
-    std::string Mensagem; // Portuguese, UTF-8; empty when complete
-};
-
 // Reads a script into the report (the pages of the file replace the report's at "[REPORT]"; pages
-// appended before an error stay). A file that cannot be opened changes nothing and says so.
-Resultado_Script Ler_Script(const std::filesystem::path& ficheiro, TReporte& reporte = Reporte(),
-                            Estado_Script& estado = Estado_Script_Global());
-Resultado_Script Ler_Script(std::istream& entrada, TReporte& reporte = Reporte(),
-                            Estado_Script& estado = Estado_Script_Global());
+// appended before an error stay). A conversion or list-index error ends the reading: a failure
+// with the line of the error, which the message names too. A file that cannot be opened changes
+// nothing and says so.
+Resultado Ler_Script(const std::filesystem::path& ficheiro, TReporte& reporte = Reporte(),
+                     Estado_Script& estado = Estado_Script_Global());
+Resultado Ler_Script(std::istream& entrada, TReporte& reporte = Reporte(),
+                     Estado_Script& estado = Estado_Script_Global());
 
 // Writes the report as a script, through a temporary file renamed into place (an existing file is
-// either replaced whole or left as it was). False with a Portuguese message on failure.
-bool Gravar_Script(const std::filesystem::path& ficheiro, const TReporte& reporte = Reporte(),
-                   const Estado_Script& estado = Estado_Script_Global(), std::string* erro = nullptr);
+// either replaced whole or left as it was).
+Resultado Gravar_Script(const std::filesystem::path& ficheiro, const TReporte& reporte = Reporte(),
+                        const Estado_Script& estado = Estado_Script_Global());
 void Gravar_Script(std::ostream& saida, const TReporte& reporte, const Estado_Script& estado);
 
 // The body block a script page was drawn in: the rectangle (MLEFT, MTOP)-(MRIGHT, MBOTTOM) of its

@@ -90,8 +90,8 @@ bool Controlador_Laje::Abrir_Clone_Pedido() {
     if (Ver_Clone(cfg.Ficheiro_Clone, registo_)) {
         numero_fabricante_ = registo_.Fabricante_Numero;
         // The clone may belong to another manufacturer: the paths follow it.
-        const Resultado_Configuracao r = Mudar_Fabricante(cfg, numero_fabricante_);
-        if (r.Mensagem) dialogos_->Avisar(QStringLiteral("Configuração"), Qs(*r.Mensagem));
+        const Resultado r = Mudar_Fabricante(cfg, numero_fabricante_);
+        if (r.Tem_Mensagem()) dialogos_->Avisar(QStringLiteral("Configuração"), Qs(r.Texto()));
         fabricante_curto_ = Nome_Fabricante_Curto(cfg.P_Fabricante);
         Registo_Substituido();
     }
@@ -107,9 +107,9 @@ bool Controlador_Laje::Abrir_Ficheiro_Pedido() {
         Trazer_A_Frente(outro);
         return false;
     }
-    const Resultado_Ficheiro r = ficheiro_.Abrir(*escolhido, registo_);
+    const Resultado r = ficheiro_.Abrir(*escolhido, registo_);
     if (!r) {
-        dialogos_->Avisar(Qs(Titulo_Abrir_Laje), Qs(r.Mensagem));
+        dialogos_->Avisar(Qs(Titulo_Abrir_Laje), Qs(r.Texto()));
         return false;
     }
     numero_fabricante_ = registo_.Fabricante_Numero;
@@ -155,9 +155,10 @@ bool Controlador_Laje::Escolher_Painel() {
 
 bool Controlador_Laje::Guardar() {
     registo_.Fabricante_Nome = fabricante_curto_;
-    const Resultado_Gravacao r = ficheiro_.Guardar_Laje(registo_, *dialogos_);
-    if (r.Estado == Estado_Gravacao::Falhou) dialogos_->Avisar(Qs(Titulo_Guardar_Laje), Qs(r.Mensagem));
-    if (!r.Gravado()) return false;
+    const Resultado r = ficheiro_.Guardar_Laje(registo_, *dialogos_);
+    // A save the user gave up (a cancelled dialog, "No" to overwriting) has nothing to tell.
+    if (r.Tem_Mensagem()) dialogos_->Avisar(Qs(Titulo_Guardar_Laje), Qs(r.Texto()));
+    if (!r) return false;
     estado_.Marcar_Gravacao();
     coordenador_.Registar_Ficheiro(janela_, ficheiro_.Ficheiro_Actual());
     emit Caminho_Mudou(Qs(Rotulo_Caminho(registo_)));
@@ -170,9 +171,9 @@ void Controlador_Laje::Pedir_Guardar_Como() {
 
 void Controlador_Laje::Criar_Clone() {
     const Configuracao_Global& cfg = Var_Global();
-    const Resultado_Ficheiro r = orvalis::Criar_Clone(cfg.Ficheiro_Clone, registo_, cfg.Numero_Fabricante);
+    const Resultado r = orvalis::Criar_Clone(cfg.Ficheiro_Clone, registo_, cfg.Numero_Fabricante);
     if (!r) {
-        dialogos_->Avisar(QStringLiteral("Criar Clone"), Qs(r.Mensagem));
+        dialogos_->Avisar(QStringLiteral("Criar Clone"), Qs(r.Texto()));
         return;
     }
     registo_.Fabricante_Nome = Fabricante_Nome_Apos_Clone;

@@ -41,9 +41,9 @@ bool Inteiro(std::string_view palavra, int& valor) {
     return erro == std::errc() && ptr == fim;
 }
 
-Tabelas_OMRMS90 Falha(std::string mensagem) {
+Tabelas_OMRMS90 Falha(std::string mensagem, int linha = 0) {
     Tabelas_OMRMS90 t;
-    t.Erro = std::move(mensagem);
+    t.Leitura = Resultado::Falha(std::move(mensagem), linha);
     return t;
 }
 
@@ -62,7 +62,8 @@ Tabelas_OMRMS90 Ler_Tabelas_OMRMS90(std::istream& entrada) {
     int numero_linha = 0;
     std::string texto;
     const auto erro = [&](const std::string& motivo) {
-        return Falha("Tabelas OM-RMS90 inválidas (linha " + std::to_string(numero_linha) + "): " + motivo);
+        return Falha("Tabelas OM-RMS90 inválidas (linha " + std::to_string(numero_linha) + "): " + motivo,
+                     numero_linha);
     };
 
     while (std::getline(entrada, texto)) {
@@ -109,7 +110,7 @@ Tabelas_OMRMS90 Ler_Tabelas_OMRMS90(std::istream& entrada) {
     if (tabela < Amortecimentos_OMRMS90)
         return Falha("Tabelas OM-RMS90 incompletas: o ficheiro acaba na tabela de " +
                      std::to_string(tabela + 1) + " %.");
-    lidas.Lidas = true;
+    lidas.Leitura = Resultado::Feito();
     return lidas;
 }
 

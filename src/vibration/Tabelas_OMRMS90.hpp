@@ -12,6 +12,8 @@
 //   - frequencies lie in 1 .. 21 Hz and masses in 100 .. 100000 kg; along each curve the frequency
 //     never falls from row 0 to row 70 (row 71 is replaced when a chart is drawn).
 // Lines may end in LF or CR LF.
+#include "core/Resultado.hpp"
+
 #include <array>
 #include <filesystem>
 #include <istream>
@@ -42,12 +44,13 @@ inline constexpr std::array<Ponto_OMRMS90, 3> Zona_A = {{{1, 100000}, {20, 10000
 
 struct Tabelas_OMRMS90 {
     std::array<Tabela_OMRMS90, Amortecimentos_OMRMS90> Tabelas{}; // index D - 1
-    bool Lidas = false;                                           // all seven tables were read
-    std::string Erro; // why not, in Portuguese (UTF-8); empty when read
+    // Done once all seven tables were read; until then a failure, with the reason when reading
+    // stopped on one.
+    Resultado Leitura{false, {}, 0};
 };
 
-// Reads the tables. A missing file or malformed content leaves every table zero with Lidas false
-// and the reason in Erro; nothing is thrown.
+// Reads the tables. A missing file or malformed content leaves every table zero and Leitura a
+// failure with the reason (and the line, for malformed content); nothing is thrown.
 Tabelas_OMRMS90 Ler_Tabelas_OMRMS90(const std::filesystem::path& ficheiro);
 Tabelas_OMRMS90 Ler_Tabelas_OMRMS90(std::istream& entrada);
 

@@ -87,18 +87,18 @@ TEST(Registo_Utilizador, GravarPorCimaSoComSim) {
     };
 
     // A new file is written without asking.
-    ASSERT_TRUE(Guardar_Utilizador(f, *registo, perguntar).Gravado);
+    ASSERT_TRUE(Guardar_Utilizador(f, *registo, perguntar).Ok);
     EXPECT_EQ(perguntas, 0);
 
     Escrever_Ficheiro(f, "anterior");
     for (int r : {Resultado_Nao, Resultado_Cancelar}) {
         resposta = r;
-        EXPECT_FALSE(Guardar_Utilizador(f, *registo, perguntar).Gravado);
+        EXPECT_FALSE(Guardar_Utilizador(f, *registo, perguntar).Ok);
         EXPECT_EQ(Ler_Ficheiro(f), "anterior");
     }
     EXPECT_EQ(ultima, "Escrevendo por cima " + f.string());
     resposta = Resultado_Sim;
-    EXPECT_TRUE(Guardar_Utilizador(f, *registo, perguntar).Gravado);
+    EXPECT_TRUE(Guardar_Utilizador(f, *registo, perguntar).Ok);
     EXPECT_EQ(Ler_Ficheiro(f).size(), Tamanho_Registo_Utilizador);
 }
 

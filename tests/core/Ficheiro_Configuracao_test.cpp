@@ -132,21 +132,21 @@ TEST(Ficheiro_Configuracao, FicheiroEmpacotadoEMensagens) {
 
     // Missing: the message, and every value back to its default.
     auto r = Ler_Configuracao(pasta / "CONFIG.KORMOT", copias.Caminho, v);
-    EXPECT_FALSE(r.Lida);
+    EXPECT_FALSE(r.Ok);
     EXPECT_EQ(r.Mensagem, std::string(Mensagem_Configuracao_Removida));
     EXPECT_EQ(v.P_Path, Omissao.P_Path);
 
     // Present but damaged: no plain copy could be made.
     std::ofstream(pasta / "CONFIG.KORMOT", std::ios::binary) << "[CONFIG]\n";
     r = Ler_Configuracao(pasta / "CONFIG.KORMOT", copias.Caminho, v);
-    EXPECT_FALSE(r.Lida);
+    EXPECT_FALSE(r.Ok);
     EXPECT_EQ(r.Mensagem, std::string(Mensagem_Configuracao_Nao_Criada));
 
     // Read, found without regard to case, and its plain copy removed at once.
     Empacotar_Texto(pasta / "CONFIG.KORMOT", Completo);
     r = Ler_Configuracao(pasta / "config.kormot", copias.Caminho, v);
-    EXPECT_TRUE(r.Lida);
-    EXPECT_FALSE(r.Mensagem);
+    EXPECT_TRUE(r.Ok);
+    EXPECT_EQ(r.Mensagem, "");
     EXPECT_EQ(v.P_Fabricante, "Alvena");
     EXPECT_TRUE(fs::is_empty(copias.Caminho));
     EXPECT_FALSE(fs::exists(pasta / "CONFIG.TXT"));

@@ -275,7 +275,7 @@ TEST(Estado_Ficheiro_Laje, GuardaOndeFoiAbertoENaoNoCaminhoGuardadoNoFicheiro) {
     laje->Identificacao = "alterado";
     Janela_Simulada janela;
     const auto res = estado.Guardar_Laje(*laje, janela);
-    ASSERT_TRUE(res.Gravado()) << res.Mensagem;
+    ASSERT_TRUE(res) << res.Mensagem;
     EXPECT_EQ(janela.dialogos_abertos, 0);
     EXPECT_TRUE(janela.perguntas.empty());
 
@@ -295,20 +295,22 @@ TEST(Estado_Ficheiro_Laje, PrimeiraGravacaoPedeCaminhoASegundaNao) {
     Janela_Simulada janela;
 
     // Cancelling the dialog writes nothing.
-    EXPECT_EQ(estado.Guardar_Laje(*laje, janela).Estado, Estado_Gravacao::Cancelado);
+    const Resultado cancelado = estado.Guardar_Laje(*laje, janela);
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ(cancelado.Mensagem, ""); // the user gave up: nothing to tell
     EXPECT_EQ(janela.pasta_pedida, pasta / "Trabalho");
     EXPECT_EQ(estado.Nome_Actual(), "Nil");
 
     const fs::path f = pasta / "nova.Orvalis";
     janela.escolha = f;
-    ASSERT_TRUE(estado.Guardar_Laje(*laje, janela).Gravado());
+    ASSERT_TRUE(estado.Guardar_Laje(*laje, janela).Ok);
     EXPECT_EQ(janela.dialogos_abertos, 2);
     EXPECT_TRUE(janela.perguntas.empty()); // the file did not exist
     EXPECT_EQ(estado.Nome_Actual(), f.string());
     EXPECT_EQ(laje->Ficheiro.Utf8(), f.string());
 
     laje->Designacao = "segunda";
-    ASSERT_TRUE(estado.Guardar_Laje(*laje, janela).Gravado());
+    ASSERT_TRUE(estado.Guardar_Laje(*laje, janela).Ok);
     EXPECT_EQ(janela.dialogos_abertos, 2);
     EXPECT_TRUE(janela.perguntas.empty());
     auto relido = std::make_unique<Registo_Laje>();
@@ -319,7 +321,7 @@ TEST(Estado_Ficheiro_Laje, PrimeiraGravacaoPedeCaminhoASegundaNao) {
     estado.Pedir_Guardar_Como();
     const fs::path g = pasta / "copia.Orvalis";
     janela.escolha = g;
-    ASSERT_TRUE(estado.Guardar_Laje(*laje, janela).Gravado());
+    ASSERT_TRUE(estado.Guardar_Laje(*laje, janela).Ok);
     EXPECT_FALSE(estado.Guardar_Como_Pedido());
     EXPECT_EQ(janela.dialogos_abertos, 3);
     EXPECT_EQ(estado.Ficheiro_Actual(), g);
@@ -338,8 +340,8 @@ TEST(Estado_Ficheiro_Laje, RecusarGravarPorCimaDeixaOFicheiroIntacto) {
     janela.resposta = Resultado_Nao;
 
     const auto res = estado.Guardar_Laje(*laje, janela);
-    EXPECT_EQ(res.Estado, Estado_Gravacao::Recusado);
-    EXPECT_FALSE(res.Gravado()); // the caller must not take the project as saved
+    EXPECT_FALSE(res);           // the caller must not take the project as saved
+    EXPECT_EQ(res.Mensagem, ""); // the user refused: nothing to tell
     EXPECT_EQ(Ler_Ficheiro(existente), "conteudo anterior");
     EXPECT_EQ(estado.Nome_Actual(), "Nil");
     EXPECT_TRUE(Mesmos_Bytes(*laje, *antes));
@@ -353,7 +355,7 @@ TEST(Estado_Ficheiro_Laje, RecusarGravarPorCimaDeixaOFicheiroIntacto) {
 
     // Yes replaces it.
     janela.resposta = Resultado_Sim;
-    ASSERT_TRUE(estado.Guardar_Laje(*laje, janela).Gravado());
+    ASSERT_TRUE(estado.Guardar_Laje(*laje, janela).Ok);
     EXPECT_EQ(Ler_Ficheiro(existente).size(), Tamanho_Registo_Laje);
 }
 
@@ -366,7 +368,7 @@ TEST(Estado_Ficheiro_Laje, FalhaDeEscritaNaoMudaNadaEEhDita) {
     janela.escolha = pasta / "nao_ha_pasta" / "laje.Orvalis";
 
     const auto res = estado.Guardar_Laje(*laje, janela);
-    EXPECT_EQ(res.Estado, Estado_Gravacao::Falhou);
+    EXPECT_FALSE(res);
     EXPECT_NE(res.Mensagem.find("laje.Orvalis"), std::string::npos);
     EXPECT_EQ(estado.Nome_Actual(), "Nil");
     EXPECT_TRUE(Mesmos_Bytes(*laje, *antes));

@@ -49,7 +49,8 @@ TEST(UN_VarGlobal, CaminhosDerivadosDaRaiz) {
     inst.Configuracao(Config_Exemplo);
     Configuracao_Global cfg;
     const auto r = Inicializacao_Arranque(cfg, inst.Pastas());
-    EXPECT_FALSE(r.Mensagem);
+    EXPECT_TRUE(r.Ok);
+    EXPECT_EQ(r.Mensagem, "");
     ASSERT_TRUE(cfg.Config_Lida);
     EXPECT_EQ(cfg.Numero_Fabricante, 3);
 

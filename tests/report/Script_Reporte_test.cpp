@@ -25,17 +25,17 @@ std::string Script(std::initializer_list<std::string_view> linhas, std::string_v
 struct Leitura {
     TReporte Relatorio;
     Estado_Script Estado;
-    Resultado_Script Resultado;
+    Resultado Lido;
 
-    const Resultado_Script& Ler(const std::string& texto) {
+    const Resultado& Ler(const std::string& texto) {
         std::istringstream entrada(texto);
-        Resultado = Ler_Script(entrada, Relatorio, Estado);
-        return Resultado;
+        Lido = Ler_Script(entrada, Relatorio, Estado);
+        return Lido;
     }
 
     // One page holding the given page lines, read after a configuration with two fonts and two
     // pictures.
-    const Resultado_Script& Ler_Pagina(std::initializer_list<std::string_view> comandos) {
+    const Resultado& Ler_Pagina(std::initializer_list<std::string_view> comandos) {
         std::string texto =
             Script({"[REPORT]", "[CONFIG]", "[FONTES]", "1//Verdana;", "2//Arial;", "[END FONTES]", "[PICS]",
                     "1//imagens/Logo.bmp;", "2//PDA.KORMOP;", "[END PICS]", "[END CONFIG]", "[PAGE]"});
@@ -72,7 +72,7 @@ TEST(Script_Reporte, Linha_De_Item_Chave_Entre_Parenteses_E_Terminador_Sempre_Re
     };
     for (const Caso& c : casos) {
         Leitura l;
-        ASSERT_TRUE(l.Ler_Pagina({c.Linha, "[TX]a;"}).Completo) << c.Linha;
+        ASSERT_TRUE(l.Ler_Pagina({c.Linha, "[TX]a;"}).Ok) << c.Linha;
         EXPECT_EQ(l.Ultimo().Tamanho_Fonte, c.Tamanho) << c.Linha;
     }
 }
@@ -92,7 +92,7 @@ TEST(Script_Reporte, Campos_Numericos_So_Digitos_Contam) {
     };
     for (const Caso& c : casos) {
         Leitura l;
-        ASSERT_TRUE(l.Ler_Pagina({c.Linha}).Completo) << c.Linha;
+        ASSERT_TRUE(l.Ler_Pagina({c.Linha}).Ok) << c.Linha;
         const TSettings& s = l.Ultimo();
         EXPECT_EQ(s.X1, c.X1) << c.Linha;
         EXPECT_EQ(s.Y1, c.Y1) << c.Linha;
@@ -116,7 +116,7 @@ TEST(Script_Reporte, Tipos_De_Pagina_Cabecalho_E_Rodape_Limitados) {
     };
     for (const Caso& c : casos) {
         Leitura l;
-        ASSERT_TRUE(l.Ler(Script({"[CONFIG]", c.Linha, "[END CONFIG]", "[PAGE]", "[END PAGE]"})).Completo)
+        ASSERT_TRUE(l.Ler(Script({"[CONFIG]", c.Linha, "[END CONFIG]", "[PAGE]", "[END PAGE]"})).Ok)
             << c.Linha;
         ASSERT_EQ(l.Relatorio.NumeroPaginas(), 1);
         const TPagina& p = *l.Relatorio.Pagina(1);
@@ -149,8 +149,8 @@ TEST(Script_Reporte, Erro_De_Conversao_Mantem_Paginas_Anteriores_E_Indica_A_Linh
         const std::string texto =
             Script({"[REPORT]", "[PAGE]", "[LINE]1,2,3,4;", "[END PAGE]", "", "[PAGE]", "[END PAGE]",
                     configuracao ? "[CONFIG]" : "[PAGE]", c.Linha, "[END PAGE]", "[PAGE]", "[END PAGE]"});
-        const Resultado_Script& r = l.Ler(texto);
-        EXPECT_FALSE(r.Completo) << c.Linha;
+        const Resultado& r = l.Ler(texto);
+        EXPECT_FALSE(r.Ok) << c.Linha;
         EXPECT_EQ(r.Linha, 9) << c.Linha;
         EXPECT_EQ(r.Mensagem, "Erro de conversão na linha 9: " + std::string(c.Citado) +
                                   " não é um número inteiro válido.")
@@ -181,7 +181,7 @@ TEST(Script_Reporte, Estilo_Da_Fonte_Da_Esquerda_Para_A_Direita_Ate_Ao_Primeiro_
         for (std::string_view s : linhas)
             texto += Script({s});
         texto += Script({"[TX]a;", "[END PAGE]"});
-        ASSERT_TRUE(l.Ler(texto).Completo);
+        ASSERT_TRUE(l.Ler(texto).Ok);
         EXPECT_EQ(l.Ultimo().Estilo_Fonte, c.Estilo) << linhas.back();
     }
 }
@@ -190,7 +190,7 @@ TEST(Script_Reporte, Texto_Sob_Texto_Comeca_No_Lado_Esquerdo_Do_Corpo) {
     Leitura l;
     ASSERT_TRUE(l.Ler_Pagina({"[MLEFT]20;", "[MTOP]30;", "[MRIGHT]190;", "[MBOTTOM]280;", "[FSIZE]12;",
                               "[CURSOR]50,40;", "[TX]Primeira linha;", "[TX]Segunda;"})
-                    .Completo);
+                    .Ok);
     const auto& c = l.Comandos();
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[0].Tipo, T_Tipo_Comando::Texto);
@@ -206,7 +206,7 @@ TEST(Script_Reporte, Texto_Sob_Texto_Comeca_No_Lado_Esquerdo_Do_Corpo) {
 TEST(Script_Reporte, Texto_Cortado_A_128_Caracteres) {
     Leitura l;
     const std::string longo = "[TX]" + std::string(200, 'x') + ";";
-    ASSERT_TRUE(l.Ler_Pagina({longo}).Completo);
+    ASSERT_TRUE(l.Ler_Pagina({longo}).Ok);
     EXPECT_EQ(l.Ultimo().Texto.Ver(), std::string(128, 'x'));
 }
 
@@ -216,7 +216,7 @@ TEST(Script_Reporte, Margens_Fazem_O_Bloco_Do_Corpo) {
         Leitura l;
         ASSERT_TRUE(l.Ler_Pagina({"[MLEFT]10;", "[MTOP]20;", "[MRIGHT]200;", "[MBOTTOM]280;",
                                   "[LINE]1,2,3,4;", "[MLEFT]25;", "[LINE]1,2,3,4;"})
-                        .Completo);
+                        .Ok);
         const auto corpo = Corpo_Script(*l.Relatorio.Pagina(1));
         ASSERT_TRUE(corpo.has_value());
         EXPECT_EQ(*corpo, (Retangulo_mm{25, 20, 200, 280}));
@@ -230,7 +230,7 @@ TEST(Script_Reporte, Margens_Fazem_O_Bloco_Do_Corpo) {
     {
         SCOPED_TRACE("Not all four margins: paper coordinates");
         Leitura l;
-        ASSERT_TRUE(l.Ler_Pagina({"[MLEFT]10;", "[MTOP]20;", "[MRIGHT]200;", "[LINE]1,2,3,4;"}).Completo);
+        ASSERT_TRUE(l.Ler_Pagina({"[MLEFT]10;", "[MTOP]20;", "[MRIGHT]200;", "[LINE]1,2,3,4;"}).Ok);
         EXPECT_FALSE(Corpo_Script(*l.Relatorio.Pagina(1)).has_value());
         EXPECT_EQ(l.Ultimo().X1, 1);
         EXPECT_EQ(l.Ultimo().Y2, 4);
@@ -254,7 +254,7 @@ TEST(Script_Reporte, Cores_Usam_Os_Oito_Bits_Baixos) {
     };
     for (const Caso& c : casos) {
         Leitura l;
-        ASSERT_TRUE(l.Ler_Pagina({"[PCOLOR]9,9,9;", c.Linha, "[LINE]0,0,1,1;"}).Completo);
+        ASSERT_TRUE(l.Ler_Pagina({"[PCOLOR]9,9,9;", c.Linha, "[LINE]0,0,1,1;"}).Ok);
         EXPECT_EQ(l.Ultimo().*c.Campo, c.Cor) << c.Linha;
     }
 }
@@ -263,7 +263,7 @@ TEST(Script_Reporte, Interruptores_E_Tamanhos) {
     Leitura l;
     ASSERT_TRUE(l.Ler_Pagina({"[TRANSPARENTE]S;", "[SOMBRA]S;", "[PSIZE]7;", "[FSIZE]14;", "[TX]a;",
                               "[TRANSPARENTE]s;", "[SOMBRA]N;", "[TX]b;"})
-                    .Completo);
+                    .Ok);
     const auto& c = l.Comandos();
     EXPECT_TRUE(c[0].Settings.Transparente);
     EXPECT_TRUE(c[0].Settings.Sombra);
@@ -304,7 +304,7 @@ TEST(Script_Reporte, Comandos_De_Desenho_E_Cursor) {
         for (std::string_view s : linhas)
             texto += Script({s});
         texto += Script({"[LINETO]0,0;", "[END PAGE]"});
-        ASSERT_TRUE(l.Ler(texto).Completo) << linhas.back();
+        ASSERT_TRUE(l.Ler(texto).Ok) << linhas.back();
         const auto& cs = l.Comandos();
         ASSERT_EQ(cs.size(), 2u) << linhas.back();
         const TSettings& s = cs[0].Settings;
@@ -323,8 +323,8 @@ TEST(Script_Reporte, Comandos_De_Desenho_E_Cursor) {
 
 TEST(Script_Reporte, Imagem_Da_Lista_E_Descodificacao) {
     Leitura l;
-    ASSERT_TRUE(l.Ler_Pagina({"[PIC]1,10,10;", "[DECODE]S;", "[PIC]2,20,20;", "[DECODE]N;", "[PIC]2,30,30;"})
-                    .Completo);
+    ASSERT_TRUE(
+        l.Ler_Pagina({"[PIC]1,10,10;", "[DECODE]S;", "[PIC]2,20,20;", "[DECODE]N;", "[PIC]2,30,30;"}).Ok);
     const auto& c = l.Comandos();
     ASSERT_EQ(c.size(), 3u);
     EXPECT_EQ(c[0].Settings.Imagem.Ver(), "imagens/Logo.bmp"); // a path keeps its folders
@@ -357,7 +357,7 @@ TEST(Script_Reporte, Listas_Numeradas_Pela_Ordem) {
                                       "[FONT]2;",
                                       "[TX]b;",
                                       "[END PAGE]"});
-    ASSERT_TRUE(l.Ler(texto).Completo);
+    ASSERT_TRUE(l.Ler(texto).Ok);
     EXPECT_EQ(l.Estado.Fontes,
               (std::vector<std::string>{"Arial", "Verdana", "Courier New", "Tahoma", std::string(64, 'F')}));
     EXPECT_EQ(l.Estado.Imagens, (std::vector<std::string>{"/dados/Imagens/Logo.bmp", std::string(255, 'p')}));
@@ -382,8 +382,8 @@ TEST(Script_Reporte, Indice_Fora_Da_Lista) {
             Script({"[CONFIG]", "[FONTES]", "1//Verdana;", "2//Arial;", "[END FONTES]", "[END CONFIG]",
                     "[PAGE]", "[FONT]2;", "[END PAGE]", "[CONFIG]", "[FONTES]", "1//Tahoma;", "[END FONTES]",
                     "[END CONFIG]", "", "[PAGE]", c.Linha, "[END PAGE]"});
-        const Resultado_Script& r = l.Ler(texto);
-        EXPECT_FALSE(r.Completo) << c.Linha;
+        const Resultado& r = l.Ler(texto);
+        EXPECT_FALSE(r.Ok) << c.Linha;
         EXPECT_EQ(r.Linha, 17);
         EXPECT_EQ(r.Mensagem, c.Mensagem);
         EXPECT_EQ(l.Relatorio.NumeroPaginas(), 1);
@@ -397,15 +397,14 @@ TEST(Script_Reporte, Seccoes) {
         l.Relatorio.AdicionarPagina(TPagina(1, 0, 0));
         ASSERT_TRUE(l.Ler(Script({"[END PAGE]", "[REPORT]", "[END PAGE]", "[PAGE]", "[END PAGE]",
                                   "[END PAGE]", "[END REPORT]"}))
-                        .Completo);
+                        .Ok);
         EXPECT_EQ(l.Relatorio.NumeroPaginas(), 1);
     }
     {
         SCOPED_TRACE("after [END HEADER] the page's lines are ignored; [END PAGE] still closes it");
         Leitura l;
         ASSERT_TRUE(
-            l.Ler(Script({"[PAGE]", "[LINE]1,1,2,2;", "[END HEADER]", "[LINE]3,3,4,4;", "[END PAGE]"}))
-                .Completo);
+            l.Ler(Script({"[PAGE]", "[LINE]1,1,2,2;", "[END HEADER]", "[LINE]3,3,4,4;", "[END PAGE]"})).Ok);
         ASSERT_EQ(l.Relatorio.NumeroPaginas(), 1);
         EXPECT_EQ(l.Comandos().size(), 1u);
     }
@@ -413,7 +412,7 @@ TEST(Script_Reporte, Seccoes) {
         SCOPED_TRACE("commands outside a page and configuration values inside one are ignored");
         Leitura l;
         ASSERT_TRUE(
-            l.Ler(Script({"[LINE]1,1,2,2;", "[TP]4;", "[PAGE]", "[TP]4;", "[END PAGE]", "[TP]4;"})).Completo);
+            l.Ler(Script({"[LINE]1,1,2,2;", "[TP]4;", "[PAGE]", "[TP]4;", "[END PAGE]", "[TP]4;"})).Ok);
         ASSERT_EQ(l.Relatorio.NumeroPaginas(), 1);
         EXPECT_EQ(l.Relatorio.Pagina(1)->Tipo(), 1);
         EXPECT_TRUE(l.Comandos().empty());
@@ -421,7 +420,7 @@ TEST(Script_Reporte, Seccoes) {
     {
         SCOPED_TRACE("a page left open at the end of the file is not appended");
         Leitura l;
-        ASSERT_TRUE(l.Ler(Script({"[PAGE]", "[LINE]1,1,2,2;"})).Completo);
+        ASSERT_TRUE(l.Ler(Script({"[PAGE]", "[LINE]1,1,2,2;"})).Ok);
         EXPECT_EQ(l.Relatorio.NumeroPaginas(), 0);
     }
     {
@@ -429,7 +428,7 @@ TEST(Script_Reporte, Seccoes) {
         Leitura l;
         ASSERT_TRUE(
             l.Ler(Script({"[PAGE]", "[LINE]1,1,2,2;", " [END PAGE]", "[LINE]3,3,4,4;", "[END PAGE]"}, "\n"))
-                .Completo);
+                .Ok);
         ASSERT_EQ(l.Relatorio.NumeroPaginas(), 1);
         EXPECT_EQ(l.Comandos().size(), 2u);
     }
@@ -439,11 +438,10 @@ TEST(Script_Reporte, Seccoes) {
 // list does not make the next file's lines list entries.
 TEST(Script_Reporte, Estado_Passa_De_Um_Ficheiro_Ao_Seguinte) {
     Leitura l;
-    ASSERT_TRUE(
-        l.Ler(Script({"[REPORT]", "[CONFIG]", "[TP]2;", "[TH]1;", "[FONTES]", "1//Arial;"})).Completo);
+    ASSERT_TRUE(l.Ler(Script({"[REPORT]", "[CONFIG]", "[TP]2;", "[TH]1;", "[FONTES]", "1//Arial;"})).Ok);
     ASSERT_TRUE(l.Ler(Script({"[REPORT]", "[PAGE]", "[FONT]1;", "[TX]a;", "[END PAGE]", "[CONFIG]",
                               "2//Nada;", "[END CONFIG]"}))
-                    .Completo);
+                    .Ok);
     ASSERT_EQ(l.Relatorio.NumeroPaginas(), 1);
     EXPECT_EQ(l.Relatorio.Pagina(1)->Tipo(), 2);
     EXPECT_EQ(l.Relatorio.Pagina(1)->Cabecalho().Tipo, 1);
@@ -464,7 +462,7 @@ TEST(Script_Reporte, Coordenadas_Enormes_Limitadas) {
                                                       "[TX]a;",
                                                       "[TX]b;",
                                                       "[RECT]0,0,2147483647,2147483647,2147483647;"};
-    ASSERT_TRUE(l.Ler_Pagina(linhas).Completo);
+    ASSERT_TRUE(l.Ler_Pagina(linhas).Ok);
     const auto& c = l.Comandos();
     ASSERT_EQ(c.size(), 4u);
     EXPECT_EQ(c[0].Settings.X1, 100000);
@@ -481,8 +479,8 @@ TEST(Script_Reporte, Ficheiro_Que_Nao_Abre_Nao_Muda_Nada) {
         TReporte relatorio;
         relatorio.AdicionarPagina(TPagina(3, 1, 1));
         Estado_Script estado;
-        const Resultado_Script r = Ler_Script(caminho, relatorio, estado);
-        EXPECT_FALSE(r.Completo);
+        const Resultado r = Ler_Script(caminho, relatorio, estado);
+        EXPECT_FALSE(r.Ok);
         EXPECT_EQ(r.Mensagem, "Não foi possível abrir o ficheiro \"" + caminho.string() + "\".");
         ASSERT_EQ(relatorio.NumeroPaginas(), 1);
         EXPECT_EQ(relatorio.Pagina(1)->Tipo(), 3);
@@ -572,16 +570,16 @@ TEST(Script_Reporte, Gravar_E_Ler_De_Novo) {
                                  "[END CONFIG]",
                                  "[PAGE]",
                                  "[END PAGE]"}))
-                    .Completo);
+                    .Ok);
     const auto ficheiro = pasta / "relatorio.RepK";
     orvalis_testes::Escrever_Ficheiro(ficheiro, "antigo");
-    std::string erro;
-    ASSERT_TRUE(Gravar_Script(ficheiro, origem.Relatorio, origem.Estado, &erro)) << erro;
+    const Resultado gravado = Gravar_Script(ficheiro, origem.Relatorio, origem.Estado);
+    ASSERT_TRUE(gravado) << gravado.Mensagem;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.Caminho), {}), 1); // no temporary left
 
     Leitura copia;
-    const Resultado_Script r = Ler_Script(ficheiro, copia.Relatorio, copia.Estado);
-    ASSERT_TRUE(r.Completo) << r.Mensagem;
+    const Resultado r = Ler_Script(ficheiro, copia.Relatorio, copia.Estado);
+    ASSERT_TRUE(r.Ok) << r.Mensagem;
     EXPECT_EQ(copia.Estado.Fontes, origem.Estado.Fontes);
     EXPECT_EQ(copia.Estado.Imagens, origem.Estado.Imagens);
     ASSERT_EQ(copia.Relatorio.NumeroPaginas(), 2);
@@ -603,11 +601,11 @@ TEST(Script_Reporte, Gravar_Falha_Com_Mensagem) {
     orvalis_testes::Pasta_Temporaria pasta;
     TReporte relatorio;
     relatorio.AdicionarPagina(TPagina(1, 0, 0));
-    std::string erro;
-    EXPECT_FALSE(Gravar_Script(pasta / "falta" / "r.RepK", relatorio, Estado_Script{}, &erro));
-    EXPECT_EQ(erro.rfind("Não foi possível gravar o ficheiro", 0), 0u) << erro;
+    const Resultado r = Gravar_Script(pasta / "falta" / "r.RepK", relatorio, Estado_Script{});
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.Mensagem.rfind("Não foi possível gravar o ficheiro", 0), 0u) << r.Mensagem;
     // A folder in the way is not replaced.
     std::filesystem::create_directory(pasta / "pasta.RepK");
-    EXPECT_FALSE(Gravar_Script(pasta / "pasta.RepK", relatorio, Estado_Script{}, &erro));
+    EXPECT_FALSE(Gravar_Script(pasta / "pasta.RepK", relatorio, Estado_Script{}));
     EXPECT_TRUE(std::filesystem::is_directory(pasta / "pasta.RepK"));
 }

@@ -16,7 +16,7 @@ const Tabelas_OMRMS90& Tabelas() {
 } // namespace
 
 TEST(Grafico_OMRMS90, AmortecimentoMudaSoAsZonas) {
-    ASSERT_TRUE(Tabelas().Lidas) << Tabelas().Erro;
+    ASSERT_TRUE(Tabelas().Leitura.Ok) << Tabelas().Leitura.Mensagem;
     const Grafico_OMRMS90 g3 = Construir_Grafico_OMRMS90(Tabelas(), 3, 6.5, 9000, "Tarsa 150");
     const Grafico_OMRMS90 g1 = Construir_Grafico_OMRMS90(Tabelas(), 1, 6.5, 9000, "Tarsa 150");
     EXPECT_EQ(g3.Titulo[0], "Gráfico de OM-RMS90 - Amortecimento de 3%");
@@ -37,7 +37,7 @@ TEST(Grafico_OMRMS90, AmortecimentoMudaSoAsZonas) {
 }
 
 TEST(Grafico_OMRMS90, ZonaDoPonto) {
-    ASSERT_TRUE(Tabelas().Lidas);
+    ASSERT_TRUE(Tabelas().Leitura.Ok);
     const Tabela_OMRMS90 t = Tabela_Grafico(Tabelas(), 3);
     // At 1 Hz the 3 % boundaries are 428, 1693, 6204, 25889 kg and the top of the chart.
     const struct {

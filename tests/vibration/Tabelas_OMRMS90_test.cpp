@@ -58,7 +58,7 @@ std::vector<double> Frequencias() {
 
 class Tabelas_Entregues : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Tabelas().Lidas) << Tabelas().Erro; }
+    void SetUp() override { ASSERT_TRUE(Tabelas().Leitura.Ok) << Tabelas().Leitura.Mensagem; }
 };
 
 TEST_F(Tabelas_Entregues, ReproduzemAsLinhasPublicadas) {
@@ -168,7 +168,7 @@ TEST_F(Tabelas_Entregues, AmortecimentoSoMexeNasZonas) {
 
 TEST(Tabelas_OMRMS90, GraficoFechaALinha71ELimitaOAmortecimento) {
     const auto& lidas = Tabelas();
-    ASSERT_TRUE(lidas.Lidas) << lidas.Erro;
+    ASSERT_TRUE(lidas.Leitura.Ok) << lidas.Leitura.Mensagem;
     Tabelas_OMRMS90 t = lidas;
     for (auto& p : t.Tabelas[6][Linhas_OMRMS90 - 1])
         p = {19, 5000};
@@ -184,8 +184,8 @@ TEST(Tabelas_OMRMS90, GraficoFechaALinha71ELimitaOAmortecimento) {
 
 TEST(Tabelas_OMRMS90, FicheiroEmFalta) {
     const auto t = Ler_Tabelas_OMRMS90(ORVALIS_TESTES_DIR "/vibration/nao_existe.txt");
-    EXPECT_FALSE(t.Lidas);
-    EXPECT_EQ(t.Erro.rfind("Falta ficheiro", 0), 0u) << t.Erro;
+    EXPECT_FALSE(t.Leitura.Ok);
+    EXPECT_EQ(t.Leitura.Mensagem.rfind("Falta ficheiro", 0), 0u) << t.Leitura.Mensagem;
 }
 
 TEST(Tabelas_OMRMS90, AceitaFimDeLinhaCRLF) {
@@ -195,7 +195,7 @@ TEST(Tabelas_OMRMS90, AceitaFimDeLinhaCRLF) {
         crlf += c;
     }
     const auto t = Ler_Texto(crlf);
-    ASSERT_TRUE(t.Lidas) << t.Erro;
+    ASSERT_TRUE(t.Leitura.Ok) << t.Leitura.Mensagem;
     EXPECT_EQ(t.Tabelas[4][30][Curva_E].Massa, Tabelas().Tabelas[4][30][Curva_E].Massa);
 }
 
@@ -268,8 +268,9 @@ TEST(Tabelas_OMRMS90, RecusaConteudoMalFormado) {
     };
     for (const auto& c : casos) {
         const auto t = Ler_Texto(c.texto);
-        EXPECT_FALSE(t.Lidas) << c.nome;
-        EXPECT_NE(t.Erro.find(c.motivo), std::string::npos) << c.nome << ": " << t.Erro;
+        EXPECT_FALSE(t.Leitura.Ok) << c.nome;
+        EXPECT_NE(t.Leitura.Mensagem.find(c.motivo), std::string::npos)
+            << c.nome << ": " << t.Leitura.Mensagem;
         // Nothing half read is handed on.
         EXPECT_EQ(t.Tabelas[0][0][0].Massa, 0) << c.nome;
     }

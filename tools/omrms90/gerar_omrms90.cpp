@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
             // Read back with the program's reader: the file must load and hold what was built.
             std::istringstream leitura(texto.str());
             const auto lidas = orvalis::Ler_Tabelas_OMRMS90(leitura);
-            if (!lidas.Lidas) throw std::runtime_error(lidas.Erro);
+            if (!lidas.Leitura) throw std::runtime_error(lidas.Leitura.Texto());
             for (std::size_t d = 0; d < tabelas.size(); ++d)
                 for (std::size_t r = 0; r < Linhas; ++r)
                     for (std::size_t k = 0; k < Curvas; ++k)

@@ -7,6 +7,7 @@
 #include "ui/Desvanecer.hpp"
 #include "ui/Dialogo_Janela.hpp"
 #include "ui/Estilo_Janelas.hpp"
+#include "ui/Mostrar_Resultado.hpp"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -63,8 +64,7 @@ TFConfig_Utilizador::TFConfig_Utilizador(const fs::path& ficheiro_registo, const
     std::memset(registo_.get(), 0, sizeof(Registo_Utilizador));
     std::error_code ec;
     if (fs::exists(ficheiro_registo_, ec)) {
-        const auto lido = Ler_Utilizador(ficheiro_registo_, *registo_);
-        if (!lido) Dialogo(Titulo_Janela, Qs(lido.Mensagem), Sem_Botoes, QStringLiteral("TErro"), this);
+        Mostrar_Falha(Ler_Utilizador(ficheiro_registo_, *registo_), Titulo_Janela, this);
     }
     Completar_Fontes(*registo_);
     Construir();
@@ -202,16 +202,13 @@ bool TFConfig_Utilizador::Alterar_Logo(const QString& ficheiro) {
         return false;
     }
     // The file as it is when it is already what the record keeps; otherwise converted.
-    Resultado_Ficheiro aceite = Aceitar_Logo_Ficheiro(Caminho_De(ficheiro), *registo_);
+    Resultado aceite = Aceitar_Logo_Ficheiro(Caminho_De(ficheiro), *registo_);
     if (!aceite) {
         const QByteArray bmp = Bitmap_24_Bits(imagem);
         aceite =
             Aceitar_Logo(std::string_view(bmp.constData(), static_cast<std::size_t>(bmp.size())), *registo_);
     }
-    if (!aceite) {
-        Dialogo(Titulo_Janela, Qs(aceite.Mensagem), Sem_Botoes, QStringLiteral("TErro"), this);
-        return false;
-    }
+    if (!Mostrar_Falha(aceite, Titulo_Janela, this)) return false;
     Mostrar_Logo();
     return true;
 }
@@ -249,13 +246,13 @@ bool TFConfig_Utilizador::Guardar() {
         return Dialogo(Titulo_Janela, Qs(mensagem), QStringLiteral("BSIM_NAO_CANCELAR"),
                        QStringLiteral("TConfirmacao"), this);
     });
-    if (!r.Gravado && !r.Mensagem.empty()) {
-        Dialogo(Titulo_Janela, Qs(r.Mensagem), Sem_Botoes, QStringLiteral("TErro"), this);
+    if (r.Tem_Mensagem()) {
+        Mostrar_Falha(r, Titulo_Janela, this);
         return false;
     }
     terminado_ = true;
     Desaparecer_E_Fechar(this);
-    return r.Gravado;
+    return r.Ok;
 }
 
 void TFConfig_Utilizador::showEvent(QShowEvent* evento) {

@@ -25,10 +25,6 @@ QString Caminho_Qt(const fs::path& p) {
     return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-void Dizer(std::string* erro, std::string texto) {
-    if (erro != nullptr) *erro = std::move(texto);
-}
-
 QImage::Format Formato_Profundidade(int bits) {
     switch (bits) {
     case 16:
@@ -74,11 +70,9 @@ QImage Desenhar_Pagina_Imagem(const TReporte& reporte, int n, int dpi, int bits)
     return imagem;
 }
 
-bool Gravar_Imagem(const QImage& imagem, const fs::path& destino, Formato_Imagem formato, int dpi,
-                   std::string* erro) {
+Resultado Gravar_Imagem(const QImage& imagem, const fs::path& destino, Formato_Imagem formato, int dpi) {
     if (imagem.isNull()) {
-        Dizer(erro, "Não há imagem para gravar.");
-        return false;
+        return Resultado::Falha("Não há imagem para gravar.");
     }
     QByteArray dados;
     {
@@ -97,26 +91,23 @@ bool Gravar_Imagem(const QImage& imagem, const fs::path& destino, Formato_Imagem
             break;
         }
         if (!feito) {
-            Dizer(erro, "Não foi possível codificar a imagem.");
-            return false;
+            return Resultado::Falha("Não foi possível codificar a imagem.");
         }
     }
     if (formato == Formato_Imagem::Bitmap) {
         // The resolution fields of the bitmap header (bytes 38 to 45: horizontal and vertical
         // pixels per metre, little-endian) state the export resolution.
         if (dados.size() < 54) {
-            Dizer(erro, "Não foi possível codificar a imagem.");
-            return false;
+            return Resultado::Falha("Não foi possível codificar a imagem.");
         }
         Escrever_Int32(dados, 38, Pixeis_Por_Metro(dpi));
         Escrever_Int32(dados, 42, Pixeis_Por_Metro(dpi));
     }
     QSaveFile ficheiro(Caminho_Qt(destino));
     if (!ficheiro.open(QIODevice::WriteOnly) || ficheiro.write(dados) != dados.size() || !ficheiro.commit()) {
-        Dizer(erro, "Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
-        return false;
+        return Resultado::Falha("Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
     }
-    return true;
+    return Resultado::Feito();
 }
 
 fs::path Nome_Exportacao(const fs::path& escolhido, Formato_Imagem formato) {
@@ -129,37 +120,32 @@ fs::path Nome_Exportacao(const fs::path& escolhido, Formato_Imagem formato) {
     return escolhido.parent_path() / (base + extensao);
 }
 
-bool Exportar_Pagina(const TReporte& reporte, int n, const fs::path& escolhido, Formato_Imagem formato,
-                     int dpi, int bits, std::string* erro, fs::path* gravado) {
+Resultado Exportar_Pagina(const TReporte& reporte, int n, const fs::path& escolhido, Formato_Imagem formato,
+                          int dpi, int bits, fs::path* gravado) {
     if (reporte.Pagina(n) == nullptr) {
-        Dizer(erro, "O reporte não tem a página " + std::to_string(n) + ".");
-        return false;
+        return Resultado::Falha("O reporte não tem a página " + std::to_string(n) + ".");
     }
     const QImage imagem = Desenhar_Pagina_Imagem(reporte, n, dpi, bits);
     if (imagem.isNull()) {
-        Dizer(erro, "Não há memória para a imagem da página.");
-        return false;
+        return Resultado::Falha("Não há memória para a imagem da página.");
     }
     const fs::path destino = Nome_Exportacao(escolhido, formato);
-    if (!Gravar_Imagem(imagem, destino, formato, dpi, erro)) return false;
+    if (Resultado r = Gravar_Imagem(imagem, destino, formato, dpi); !r) return r;
     // The file the user chose is replaced by the export; when the export carries another name
     // the chosen file goes, as it would have been overwritten.
     std::error_code e;
     if (!fs::equivalent(escolhido, destino, e) && fs::is_regular_file(escolhido, e)) fs::remove(escolhido, e);
     if (gravado != nullptr) *gravado = destino;
-    return true;
+    return Resultado::Feito();
 }
 
-bool Exportar_PDF(const TReporte& reporte, const fs::path& destino, std::string* erro,
-                  const std::string& titulo) {
+Resultado Exportar_PDF(const TReporte& reporte, const fs::path& destino, const std::string& titulo) {
     if (reporte.NumeroPaginas() == 0) {
-        Dizer(erro, "O reporte não tem páginas.");
-        return false;
+        return Resultado::Falha("O reporte não tem páginas.");
     }
     QSaveFile ficheiro(Caminho_Qt(destino));
     if (!ficheiro.open(QIODevice::WriteOnly)) {
-        Dizer(erro, "Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
-        return false;
+        return Resultado::Falha("Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
     }
     QPdfWriter pdf(&ficheiro);
     pdf.setResolution(Dpi_PDF);
@@ -179,8 +165,7 @@ bool Exportar_PDF(const TReporte& reporte, const fs::path& destino, std::string*
     QPainter pintor;
     if (!pintor.begin(&pdf)) {
         ficheiro.cancelWriting();
-        Dizer(erro, "Não foi possível criar o documento PDF.");
-        return false;
+        return Resultado::Falha("Não foi possível criar o documento PDF.");
     }
     const Parametros_Desenho p{0, 0, static_cast<float>(Dpi_PDF / 25.4), 1.0f};
     for (int n = 1; n <= reporte.NumeroPaginas(); ++n) {
@@ -194,10 +179,9 @@ bool Exportar_PDF(const TReporte& reporte, const fs::path& destino, std::string*
     }
     pintor.end();
     if (!ficheiro.commit()) {
-        Dizer(erro, "Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
-        return false;
+        return Resultado::Falha("Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
     }
-    return true;
+    return Resultado::Feito();
 }
 
 } // namespace orvalis

@@ -2,6 +2,7 @@
 // Export of report pages: one page as a bitmap, JPEG or PNG image at a chosen resolution, or the
 // whole report as one PDF whose text stays text. Every file is written to a temporary file beside
 // it and renamed into place, so a failed export leaves no half-written file.
+#include "core/Resultado.hpp"
 #include "report/UReporte.hpp"
 
 #include <QImage>
@@ -19,10 +20,10 @@ enum class Formato_Imagem { Bitmap, Jpeg, Png };
 QImage Desenhar_Pagina_Imagem(const TReporte& reporte, int n, int dpi, int bits = 24);
 
 // Writes an image to exactly this path at d dots per inch: a bitmap whose header states
-// round(d / 25.4 x 1000) pixels per metre, a JPEG of quality 100, or a PNG. False with a
-// Portuguese message in erro on failure (the path then holds what it held before).
-bool Gravar_Imagem(const QImage& imagem, const std::filesystem::path& destino, Formato_Imagem formato,
-                   int dpi, std::string* erro = nullptr);
+// round(d / 25.4 x 1000) pixels per metre, a JPEG of quality 100, or a PNG. On failure the path
+// holds what it held before.
+Resultado Gravar_Imagem(const QImage& imagem, const std::filesystem::path& destino, Formato_Imagem formato,
+                        int dpi);
 
 // The name an export writes for a chosen name: the chosen name up to the first "." of its file
 // name, then ".BMP" or ".JPEG" (a point in a folder name does not cut the path).
@@ -31,14 +32,14 @@ std::filesystem::path Nome_Exportacao(const std::filesystem::path& escolhido, Fo
 // The export of the viewer: page n at d dots per inch (use Dpi_Exportacao for the choice) in the
 // given colour depth, to Nome_Exportacao(escolhido). The chosen file is removed once the new one
 // is in place. The written path in gravado.
-bool Exportar_Pagina(const TReporte& reporte, int n, const std::filesystem::path& escolhido,
-                     Formato_Imagem formato, int dpi, int bits, std::string* erro = nullptr,
-                     std::filesystem::path* gravado = nullptr);
+Resultado Exportar_Pagina(const TReporte& reporte, int n, const std::filesystem::path& escolhido,
+                          Formato_Imagem formato, int dpi, int bits,
+                          std::filesystem::path* gravado = nullptr);
 
 // The whole report as one PDF: each page at its own paper size and orientation, drawn at
 // Dpi_PDF with zoom 1 so pen widths and font sizes come out as on a printer of that resolution.
 inline constexpr int Dpi_PDF = 1200;
-bool Exportar_PDF(const TReporte& reporte, const std::filesystem::path& destino, std::string* erro = nullptr,
-                  const std::string& titulo = "Reporte Kormo");
+Resultado Exportar_PDF(const TReporte& reporte, const std::filesystem::path& destino,
+                       const std::string& titulo = "Reporte Kormo");
 
 } // namespace orvalis

@@ -74,11 +74,10 @@ TEST(UExportar, Bitmap_A4_A_150_dpi_Com_Resolucao_No_Cabecalho) {
     const fs::path pasta_com_ponto = pasta / "obra.2024";
     fs::create_directories(pasta_com_ponto);
     Escrever_Ficheiro(pasta_com_ponto / "laje.final.bmp", "antigo");
-    std::string erro;
     fs::path gravado;
-    ASSERT_TRUE(Exportar_Pagina(r, 1, pasta_com_ponto / "laje.final.bmp", Formato_Imagem::Bitmap, 150, 24,
-                                &erro, &gravado))
-        << erro;
+    Resultado feito =
+        Exportar_Pagina(r, 1, pasta_com_ponto / "laje.final.bmp", Formato_Imagem::Bitmap, 150, 24, &gravado);
+    ASSERT_TRUE(feito) << feito.Mensagem;
     EXPECT_EQ(gravado, pasta_com_ponto / "laje.BMP");
     EXPECT_EQ(Ficheiros(pasta_com_ponto), std::vector<std::string>{"laje.BMP"});
 
@@ -90,8 +89,8 @@ TEST(UExportar, Bitmap_A4_A_150_dpi_Com_Resolucao_No_Cabecalho) {
     EXPECT_EQ(Int32_Em(bmp, 38), 5906);
     EXPECT_EQ(Int32_Em(bmp, 42), 5906);
 
-    ASSERT_TRUE(Exportar_Pagina(r, 2, pasta / "folha", Formato_Imagem::Jpeg, 75, 32, &erro, &gravado))
-        << erro;
+    feito = Exportar_Pagina(r, 2, pasta / "folha", Formato_Imagem::Jpeg, 75, 32, &gravado);
+    ASSERT_TRUE(feito) << feito.Mensagem;
     EXPECT_EQ(gravado, pasta / "folha.JPEG");
     const QImage jpeg(QString::fromStdString(gravado.string()));
     EXPECT_EQ(jpeg.width(), 1240); // A3 turned, 420 mm at 75 dpi
@@ -102,12 +101,12 @@ TEST(UExportar, Falha_Nao_Deixa_Ficheiro) {
     Garantir_Aplicacao();
     Pasta_Temporaria pasta;
     const TReporte r = Reporte_Exemplo();
-    std::string erro;
-    EXPECT_FALSE(
-        Exportar_Pagina(r, 1, pasta / "nao_existe" / "x.bmp", Formato_Imagem::Bitmap, 75, 24, &erro));
-    EXPECT_FALSE(erro.empty());
-    EXPECT_FALSE(Exportar_PDF(r, pasta / "nao_existe" / "x.pdf", &erro));
-    EXPECT_FALSE(Exportar_PDF(TReporte{}, pasta / "vazio.pdf", &erro));
+    const Resultado imagem =
+        Exportar_Pagina(r, 1, pasta / "nao_existe" / "x.bmp", Formato_Imagem::Bitmap, 75, 24);
+    EXPECT_FALSE(imagem);
+    EXPECT_FALSE(imagem.Mensagem.empty());
+    EXPECT_FALSE(Exportar_PDF(r, pasta / "nao_existe" / "x.pdf"));
+    EXPECT_FALSE(Exportar_PDF(TReporte{}, pasta / "vazio.pdf"));
     EXPECT_TRUE(Ficheiros(pasta.Caminho).empty());
 }
 
@@ -117,8 +116,8 @@ TEST(UExportar, PDF_Uma_Pagina_Por_Pagina_Com_O_Seu_Papel_E_Texto_Seleccionavel)
         GTEST_SKIP() << "sem poppler-utils";
     Pasta_Temporaria pasta;
     const fs::path pdf = pasta / "reporte.pdf";
-    std::string erro;
-    ASSERT_TRUE(Exportar_PDF(Reporte_Exemplo(), pdf, &erro)) << erro;
+    const Resultado feito = Exportar_PDF(Reporte_Exemplo(), pdf);
+    ASSERT_TRUE(feito) << feito.Mensagem;
     EXPECT_EQ(Ficheiros(pasta.Caminho), std::vector<std::string>{"reporte.pdf"});
 
     const auto info = Saida_De("pdfinfo -f 1 -l 9 " + pdf.string());
