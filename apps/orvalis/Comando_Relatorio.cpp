@@ -4,6 +4,7 @@
 #if ORVALIS_COM_RENDER
 
 #include "Comandos.hpp"
+#include "Lista_Reporte.hpp"
 #include "Relatorio_Saida.hpp"
 #include "core/Codificacao.hpp"
 #include "report/Script_Reporte.hpp"
@@ -21,96 +22,6 @@ namespace orvalis::cli {
 namespace {
 
 using nlohmann::json;
-
-// Every command of a page in drawing order, as the page draws them.
-std::vector<const TComandos*> Comandos_Em_Ordem(const TPagina& pagina) {
-    std::vector<const TComandos*> r;
-    auto juntar = [&](const std::vector<TComandos>& lista) {
-        for (const TComandos& c : lista)
-            r.push_back(&c);
-    };
-    juntar(pagina.Cabecalho().Area.Comandos());
-    juntar(pagina.Rodape().Area.Comandos());
-    juntar(pagina.Corpo().Comandos_Soltos);
-    juntar(pagina.Corpo().Area.Comandos());
-    for (const TBloco& b : pagina.Corpo().Blocos)
-        juntar(b.Comandos());
-    for (const TBloco& b : pagina.Blocos())
-        juntar(b.Comandos());
-    return r;
-}
-
-json Json_Comando(const TComandos& c) {
-    const TSettings& s = c.Settings;
-    json estilo = json::array();
-    if (s.Estilo_Fonte & Fonte_Negrito) estilo.push_back("B");
-    if (s.Estilo_Fonte & Fonte_Italico) estilo.push_back("I");
-    if (s.Estilo_Fonte & Fonte_Sublinhado) estilo.push_back("U");
-    return {
-        {"tipo", std::string(Nome_Tipo_Comando(c.Tipo))},
-        {"x1", s.X1},
-        {"y1", s.Y1},
-        {"x2", s.X2},
-        {"y2", s.Y2},
-        {"p1", s.P1},
-        {"p2", s.P2},
-        {"angulo", s.Angulo},
-        {"texto", s.Texto.Utf8()},
-        {"fonte", s.Fonte.Utf8()},
-        {"tamanho_fonte", s.Tamanho_Fonte},
-        {"cor_fonte", s.Cor_Fonte},
-        {"estilo_fonte", estilo},
-        {"largura_caneta", s.Largura_Caneta},
-        {"cor_caneta", s.Cor_Caneta},
-        {"estilo_caneta", s.Estilo_Caneta},
-        {"cor_pincel", s.Cor_Pincel},
-        {"transparente", s.Transparente},
-        {"sombra", s.Sombra},
-        {"cor_sombra", s.Cor_Sombra},
-        {"imagem", s.Imagem.Utf8()},
-        {"empacotada", s.Empacotada},
-    };
-}
-
-json Json_Reporte(const TReporte& reporte) {
-    json paginas = json::array();
-    for (const TPagina& p : reporte.Paginas()) {
-        json comandos = json::array();
-        for (const TComandos* c : Comandos_Em_Ordem(p))
-            comandos.push_back(Json_Comando(*c));
-        json corpo = nullptr;
-        if (const auto r = Corpo_Script(p)) corpo = {r->Esquerda, r->Topo, r->Direita, r->Fundo};
-        paginas.push_back({{"tipo", p.Tipo()},
-                           {"cabecalho", p.Cabecalho().Tipo},
-                           {"rodape", p.Rodape().Tipo},
-                           {"corpo", corpo},
-                           {"comandos", std::move(comandos)}});
-    }
-    return {{"paginas", std::move(paginas)}};
-}
-
-void Escrever_Lista(const TReporte& reporte) {
-    int n = 0;
-    for (const TPagina& p : reporte.Paginas()) {
-        const auto comandos = Comandos_Em_Ordem(p);
-        std::cout << "Página " << ++n << ": "
-                  << Nome_Formato_Pagina[static_cast<std::size_t>(Tipo_Pagina_Valido(p.Tipo()))] << " (tipo "
-                  << p.Tipo() << "), cabeçalho " << p.Cabecalho().Tipo << ", rodapé " << p.Rodape().Tipo
-                  << ", " << comandos.size() << " comando(s)\n";
-        for (const TComandos* c : comandos) {
-            const TSettings& s = c->Settings;
-            std::cout << "  " << Nome_Tipo_Comando(c->Tipo) << " (" << s.X1 << ", " << s.Y1 << ")-(" << s.X2
-                      << ", " << s.Y2 << ")";
-            if (c->Tipo == T_Tipo_Comando::Texto)
-                std::cout << " \"" << s.Texto.Utf8() << "\" " << s.Fonte.Utf8() << " " << s.Tamanho_Fonte;
-            else if (c->Tipo == T_Tipo_Comando::Imagem)
-                std::cout << " " << s.Imagem.Utf8() << (s.Empacotada ? " (empacotada)" : "");
-            else if (s.Angulo != 0)
-                std::cout << " " << s.Angulo << "°";
-            std::cout << "\n";
-        }
-    }
-}
 
 struct Opcoes_Script {
     std::string Ficheiro;
@@ -138,7 +49,7 @@ int Correr_Script(const Opcoes_Script& o) {
         if (o.Json)
             std::cout << Json_Reporte(reporte).dump(-1, ' ', false, json::error_handler_t::replace) << "\n";
         else
-            Escrever_Lista(reporte);
+            Escrever_Lista(reporte, std::cout);
     } else if (reporte.NumeroPaginas() > 0) {
         // The pages read before an error are still written.
         Gravar_Reporte(o.Saida);

@@ -9,11 +9,13 @@
 #include <filesystem>
 
 #if ORVALIS_COM_RENDER
+#include "Lista_Reporte.hpp"
 #include "report/Calculos_Impressao.hpp"
 #include "report/render/Medidor_Texto_Qt.hpp"
 #include "report/render/UExportar.hpp"
 
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <cstdio>
 #include <cstdlib>
 #endif
@@ -46,9 +48,10 @@ const std::vector<Documento_Registado>& Documentos_Registados() {
 }
 
 void Acrescentar_Opcoes_Saida(CLI::App& sub, Opcoes_Saida& o, bool saida_obrigatoria) {
-    auto* saida =
-        sub.add_option("-o,--saida", o.Saida,
-                       "Ficheiro a gravar: .pdf (todas as páginas), .png, .bmp ou .jpeg (uma página)");
+    auto* saida = sub.add_option(
+        "-o,--saida", o.Saida,
+        "Ficheiro a gravar: .pdf (todas as páginas), .png, .bmp ou .jpeg (uma página), "
+        ".json (as páginas e os comandos gravados, como \"relatorio script --listar --json\")");
     if (saida_obrigatoria) saida->required();
     sub.add_option("--pagina", o.Pagina, "Página a gravar numa imagem (de 1 em diante)")
         ->check(CLI::PositiveNumber)
@@ -68,6 +71,19 @@ namespace {
 void Mensagens_Qt(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem) {
     if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
         std::fprintf(stderr, "orvalis: %s\n", qPrintable(mensagem));
+}
+
+// The recorded pages and commands, as "relatorio script --listar --json" prints them; written
+// whole or not at all.
+void Gravar_Lista_Json(const TReporte& reporte, const std::filesystem::path& destino) {
+    const std::string texto =
+        Json_Reporte(reporte).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    QSaveFile ficheiro(QString::fromStdString(destino.string()));
+    if (!ficheiro.open(QIODevice::WriteOnly) ||
+        ficheiro.write(texto.data(), static_cast<qint64>(texto.size())) !=
+            static_cast<qint64>(texto.size()) ||
+        !ficheiro.commit())
+        throw Erro_Utilizador("Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
 }
 
 } // namespace
@@ -107,6 +123,10 @@ void Gravar_Reporte(const Opcoes_Saida& o) {
     Preto_Branco = o.Preto_Branco;
     Alta_Definicao = true;
 
+    if (extensao == ".json") {
+        Gravar_Lista_Json(reporte, destino);
+        return;
+    }
     std::string erro;
     if (extensao == ".pdf") {
         if (!Exportar_PDF(reporte, destino, &erro)) throw Erro_Utilizador(erro);
@@ -120,7 +140,8 @@ void Gravar_Reporte(const Opcoes_Saida& o) {
     else if (extensao == ".jpeg" || extensao == ".jpg")
         formato = Formato_Imagem::Jpeg;
     else
-        throw Erro_Utilizador("Extensão desconhecida em \"" + o.Saida + "\": use .pdf, .png, .bmp ou .jpeg.");
+        throw Erro_Utilizador("Extensão desconhecida em \"" + o.Saida +
+                              "\": use .pdf, .png, .bmp, .jpeg ou .json.");
     if (o.Pagina < 1 || o.Pagina > reporte.NumeroPaginas())
         throw Erro_Utilizador("A página " + std::to_string(o.Pagina) + " não existe: o reporte tem " +
                               std::to_string(reporte.NumeroPaginas()) + " página(s).");

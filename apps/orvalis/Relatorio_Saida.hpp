@@ -14,7 +14,7 @@
 namespace orvalis::cli {
 
 struct Opcoes_Saida {
-    std::string Saida;         // .pdf (every page), .png, .bmp, .jpeg or .jpg (one page)
+    std::string Saida;         // .pdf (every page), .png, .bmp, .jpeg or .jpg (one page), .json (the listing)
     int Pagina = 1;            // page of an image output, 1-based
     int Dpi = 150;             // 75, 150, 300 or 600 (600 exports at 300)
     bool Preto_Branco = false; // black and white drawing
