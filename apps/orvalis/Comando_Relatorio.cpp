@@ -1,12 +1,13 @@
 // orvalis relatorio: builds reports as PDF or images. "relatorio script FICHEIRO.RepK" draws a
-// report script (or lists its pages and recorded commands with --listar); the report documents
-// register themselves as further subcommands (Registar_Documento).
+// report script (or lists its pages and recorded commands with --listar); every report document
+// of the program (documents/Documentos.hpp) is a further subcommand, with the options of what it
+// needs, and is made by the same call the windows make.
 #if ORVALIS_COM_RENDER
 
 #include "Comandos.hpp"
 #include "Lista_Reporte.hpp"
 #include "Relatorio_Saida.hpp"
-#include "core/Codificacao.hpp"
+#include "documents/Documentos.hpp"
 #include "report/Script_Reporte.hpp"
 #include "report/UReporte.hpp"
 
@@ -52,7 +53,8 @@ int Correr_Script(const Opcoes_Script& o) {
             Escrever_Lista(reporte, std::cout);
     } else if (reporte.NumeroPaginas() > 0) {
         // The pages read before an error are still written.
-        Gravar_Reporte(o.Saida);
+        if (const Resultado gravado = Gravar_Reporte(reporte, o.Saida); !gravado)
+            throw Erro_Utilizador(gravado.Texto());
     }
     if (!lido.Completo)
         throw Erro_Utilizador(o.Ficheiro + ": " +
@@ -62,6 +64,46 @@ int Correr_Script(const Opcoes_Script& o) {
     if (!o.Listar && reporte.NumeroPaginas() == 0)
         throw Erro_Utilizador("O reporte \"" + o.Ficheiro + "\" não tem páginas: nada foi gravado.");
     return 0;
+}
+
+// The options of a document: the project file, the type, the piece, as the document uses them.
+struct Opcoes_Documento {
+    Pedido_Documento Pedido;
+    Opcoes_Saida Saida;
+};
+
+std::function<int()> Preparar_Documento(const Documento_Relatorio& d, CLI::App& app) {
+    auto o = std::make_shared<Opcoes_Documento>();
+    Pedido_Documento& p = o->Pedido;
+    if (d.Projecto != Uso_Projecto::Nenhum) {
+        auto* ficheiro = app.add_option("ficheiro", p.Projecto, d.Papel_Projecto);
+        if (d.Projecto == Uso_Projecto::Obrigatorio) ficheiro->required();
+    }
+    if (d.Tipo == Uso_Tipo::Mostrado) {
+        app.add_option("--tipo", p.Tipo,
+                       "Tipo da lista mostrada por \"orvalis dimensionar\" (1 = o primeiro)")
+            ->required()
+            ->check(CLI::PositiveNumber);
+        app.add_option("--flecha", p.Flecha, "Flecha limite L/n: 400, 300 ou 250")
+            ->check(CLI::IsMember({400, 300, 250}));
+    } else if (d.Tipo == Uso_Tipo::Catalogo) {
+        app.add_option("--tipo", p.Tipo, "Tipo do catálogo (1 = o primeiro)")
+            ->required()
+            ->check(CLI::PositiveNumber);
+    }
+    if (d.Tipo != Uso_Tipo::Nenhum)
+        app.add_option("--catalogo", p.Catalogo, "Catálogo em texto simples (por omissão, o do fabricante)");
+    if (d.Itens > 0)
+        app.add_option("--item", p.Item, d.Descricao_Item)->required()->check(CLI::Range(1, d.Itens));
+    Acrescentar_Opcoes_Saida(app, o->Saida);
+    return [o, nome = d.Nome]() {
+        Preparar_Render();
+        Apresentacao_Ficheiro ap(o->Saida);
+        if (const Resultado feito = Imprimir_Documento(nome, o->Pedido, Reporte(), ap); !feito)
+            throw Erro_Utilizador(feito.Texto());
+        ap.Confirmar();
+        return 0;
+    };
 }
 
 const bool registado = Registar_Comando(
@@ -79,10 +121,10 @@ const bool registado = Registar_Comando(
         script->add_flag("--json", o->Json, "Com --listar: a lista em JSON");
         accoes.emplace_back(script, [o] { return Correr_Script(*o); });
 
-        for (const Documento_Registado& d : Documentos_Registados()) {
+        for (const Documento_Relatorio& d : Documentos_Relatorio()) {
             CLI::App* doc = sub.add_subcommand(d.Nome, d.Descricao);
             doc->set_help_flag("-h,--help", "Mostra esta ajuda");
-            accoes.emplace_back(doc, d.Preparar(*doc));
+            accoes.emplace_back(doc, Preparar_Documento(d, *doc));
         }
         return std::function<int()>([accoes] {
             for (const auto& [s, accao] : accoes)
