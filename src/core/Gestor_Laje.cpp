@@ -4,6 +4,7 @@
 #include "core/Dados_Geometricos.hpp"
 #include "core/UN_Funcoes.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orvalis {
@@ -80,20 +81,33 @@ Pagina_Geometria Textos_Geometria(const Registo_Laje& laje) {
     return p;
 }
 
+namespace {
+// A load as the page shows it: without blanks and with a decimal point, whichever way it was
+// typed or taken from a table (the screed weights are written with a comma).
+std::string Valor_Carga(const std::string& texto) {
+    std::string v = Sem_Espacos(texto);
+    std::replace(v.begin(), v.end(), ',', '.');
+    return v;
+}
+} // namespace
+
 Cargas_Pagina Textos_Cargas(const Registo_Laje& laje, int tramo) {
     Cargas_Pagina p;
     Com_Cargas_Tramo(laje, tramo, [&](const auto& c) {
         p.PP = c.PP_Texto.Utf8();
-        p.Pr = Sem_Espacos(c.Pr_Texto.Utf8()) + " kN/m2";
-        p.Pd = Sem_Espacos(c.Pd_Texto.Utf8()) + " kN/m2";
-        p.Pt = Sem_Espacos(c.Pt_Texto.Utf8()) + " kN/m";
+        p.Pr = Valor_Carga(c.Pr_Texto.Utf8()) + " kN/m2";
+        p.Pd = Valor_Carga(c.Pd_Texto.Utf8()) + " kN/m2";
+        p.Pt = Valor_Carga(c.Pt_Texto.Utf8()) + " kN/m";
     });
     Com_Sobrecarga_Tramo(laje, tramo, [&](const auto& s) {
         p.Categoria = s.Categoria.Utf8();
         p.Q = s.Q_Texto.Utf8();
         p.Psi1 = s.Psi1_Texto.Utf8();
     });
-    p.X = (tramo == 2 ? laje.Transversal_X2_Texto : laje.Transversal_X1_Texto).Utf8() + " m";
+    // A span without a transverse wall has no position written: it stands at 0, as in span 1.
+    const std::string x =
+        Valor_Carga((tramo == 2 ? laje.Transversal_X2_Texto : laje.Transversal_X1_Texto).Utf8());
+    p.X = (x.empty() ? std::string("0.00") : x) + " m";
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/Dialogo_Janela.hpp"
 
 #include "core/Dialogo.hpp"
+#include "ui/Estilo_Janelas.hpp"
 
 #include <QMessageBox>
 #include <QPalette>
@@ -65,8 +66,7 @@ int Dialogo(const QString& titulo, const QString& mensagem, const QFont& fonte, 
 
 int Dialogo(const QString& titulo, const QString& mensagem, const QString& botoes, const QString& tipo,
             QWidget* pai) {
-    QFont fonte(QStringLiteral("Verdana"), 9);
-    return Dialogo(titulo, mensagem, fonte, botoes, tipo, QColor(236, 233, 216), pai);
+    return Dialogo(titulo, mensagem, Fonte_Normal(), botoes, tipo, Cor_Janela::Fundo_Dialogo, pai);
 }
 
 } // namespace orvalis

@@ -3,6 +3,7 @@
 #include "core/Ficheiro_Empacotado.hpp"
 #include "core/Pastas.hpp"
 #include "core/Procurar_Ficheiro.hpp"
+#include "ui/Conversoes_Qt.hpp"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ bool Imagem_Existe(const fs::path& caminho) {
 QImage Ler_Imagem_Empacotada(const fs::path& caminho) {
     if (!Imagem_Existe(caminho)) return {};
     const fs::path ficheiro = Procurar_Ficheiro(caminho);
-    const auto nome = [](const fs::path& p) { return QString::fromStdString(p.string()); };
+    const auto nome = [](const fs::path& p) { return Qs_Caminho(p); };
     if (Extensao_Simples(ficheiro.extension().string()).empty()) return QImage(nome(ficheiro));
     const fs::path copia = Desempacotar(ficheiro, Pasta_Temporaria());
     if (copia.empty()) return {};

@@ -1,5 +1,7 @@
 #include "ui/Imagens_Principal.hpp"
 
+#include "ui/Estilo_Janelas.hpp"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,9 +96,7 @@ void Emblema(QPainter& g, const QPointF& centro, double raio, const QColor& cor,
     g.setPen(QPen(Qt::white, std::max(1.5, raio / 6)));
     g.setBrush(grad);
     g.drawEllipse(centro, raio, raio);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(static_cast<int>(raio * 1.45));
+    const QFont f = Fonte_Janela_Pixeis("Verdana", static_cast<int>(raio * 1.45), true);
     g.setFont(f);
     g.setPen(Qt::white);
     g.drawText(QRectF(centro.x() - raio, centro.y() - raio, 2 * raio, 2 * raio), Qt::AlignCenter, texto);
@@ -160,9 +160,7 @@ QPixmap Desenhar_Botao(Imagem_Botao qual, int lado, bool realcado) {
         g.setPen(Qt::NoPen);
         g.setBrush(QColor(196, 30, 36));
         g.drawRoundedRect(faixa, s * 0.04, s * 0.04);
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setBold(true);
-        f.setPixelSize(std::max(6, static_cast<int>(s * 0.17)));
+        const QFont f = Fonte_Janela_Pixeis("Verdana", std::max(6, static_cast<int>(s * 0.17)), true);
         g.setFont(f);
         g.setPen(Qt::white);
         g.drawText(faixa, Qt::AlignCenter, QStringLiteral("PDF"));
@@ -221,16 +219,11 @@ QPixmap Desenhar_Marca(int largura, int altura) {
     g.setBrush(Azul_Escuro);
     g.drawRoundedRect(quadrado, h * 0.14, h * 0.14);
     Faixa_Laje(g, quadrado.adjusted(h * 0.12, h * 0.26, -h * 0.12, -h * 0.26));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(static_cast<int>(h * 0.42));
-    g.setFont(f);
+    g.setFont(Fonte_Janela_Pixeis("Verdana", static_cast<int>(h * 0.42), true));
     g.setPen(Azul_Escuro);
     const QRectF texto(h * 1.05, 0, largura - h * 1.05, h * 0.62);
     g.drawText(texto, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Orvalis"));
-    f.setBold(false);
-    f.setPixelSize(static_cast<int>(h * 0.2));
-    g.setFont(f);
+    g.setFont(Fonte_Janela_Pixeis("Verdana", static_cast<int>(h * 0.2)));
     g.setPen(QColor(90, 90, 100));
     g.drawText(QRectF(h * 1.08, h * 0.64, largura - h * 1.08, h * 0.3), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("Designer \u00b7 Lajes Mistas"));

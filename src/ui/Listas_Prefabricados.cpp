@@ -1,5 +1,8 @@
 #include "ui/Listas_Prefabricados.hpp"
 
+#include "ui/Botao_Imagem.hpp"
+#include "ui/Conversoes_Qt.hpp"
+#include "ui/Estilo_Janelas.hpp"
 #include "ui/Imagens_Principal.hpp"
 
 #include <QGridLayout>
@@ -26,8 +29,8 @@ std::vector<Item_Prefabricado> Criar_Vigotas() {
     for (const auto& d : dados) {
         Item_Prefabricado i;
         i.Numero = ++n;
-        i.Dica = QString::fromUtf8(d.dica);
-        i.Legenda = QString::fromUtf8(d.legenda);
+        i.Dica = Qs(d.dica);
+        i.Legenda = Qs(d.legenda);
         for (int k = 0; k < 3; ++k)
             i.Fios[k] = d.fios[k];
         v.push_back(i);
@@ -47,21 +50,13 @@ std::vector<Item_Prefabricado> Criar_Grelha(const char* prefixo, const int (&alt
             i.Altura_Grupo = alturas[grupo];
             i.Largura_cm = larguras[grupo][k];
             i.Altura_cm = alturas[grupo] / 10;
-            i.Legenda =
-                QStringLiteral("%1%2x%3").arg(QString::fromUtf8(prefixo)).arg(i.Largura_cm).arg(i.Altura_cm);
+            i.Legenda = QStringLiteral("%1%2x%3").arg(Qs(prefixo)).arg(i.Largura_cm).arg(i.Altura_cm);
             if (com_comprimento) i.Legenda += QStringLiteral("x23");
             i.Dica = i.Legenda;
             v.push_back(i);
         }
     }
     return v;
-}
-
-QLabel* Rotulo(const QString& texto, const QString& estilo, QWidget* pai) {
-    auto* r = new QLabel(texto, pai);
-    r->setStyleSheet(estilo);
-    r->setAlignment(Qt::AlignCenter);
-    return r;
 }
 
 } // namespace
@@ -105,7 +100,7 @@ TLista_Prefabricados::TLista_Prefabricados(Tipo_Prefabricado tipo, QWidget* pai)
     setObjectName(QStringLiteral("Lista_Prefabricados"));
     setAutoFillBackground(true);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, QColor(244, 246, 250));
+    paleta.setColor(QPalette::Window, Cor_Janela::Fundo_Lista);
     setPalette(paleta);
 
     auto* principal = new QVBoxLayout(this);
@@ -115,26 +110,18 @@ TLista_Prefabricados::TLista_Prefabricados(Tipo_Prefabricado tipo, QWidget* pai)
     // Title picture with the close picture at its right.
     titulo_ = new QWidget(this);
     titulo_->setObjectName(QStringLiteral("Titulo"));
-    titulo_->setAttribute(Qt::WA_StyledBackground);
-    titulo_->setStyleSheet(QStringLiteral(
-        "#Titulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #183a6e, stop:1 #4a7fc0); }"));
+    Pintar_Faixa(titulo_, Faixa::Titulo_Lista);
     titulo_->setCursor(Qt::SizeAllCursor);
     titulo_->installEventFilter(this);
     auto* barra = new QHBoxLayout(titulo_);
     barra->setContentsMargins(12, 6, 6, 6);
-    auto* texto = Rotulo(
-        Titulo_Prefabricados(tipo),
-        QStringLiteral("color: white; font: bold 13pt 'DejaVu Sans'; background: transparent;"), titulo_);
+    auto* texto = new QLabel(Titulo_Prefabricados(tipo), titulo_);
+    Definir_Texto(texto, Fonte_Sans(13, true), Qt::white);
     texto->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     texto->setAttribute(Qt::WA_TransparentForMouseEvents);
     barra->addWidget(texto, 1);
-    auto* fechar = new QToolButton(titulo_);
-    fechar->setObjectName(QStringLiteral("Fechar"));
-    fechar->setIcon(QIcon(Desenhar_Botao(Imagem_Botao::Fechar, 24)));
-    fechar->setIconSize(QSize(22, 22));
-    fechar->setAutoRaise(true);
-    fechar->setToolTip(QStringLiteral("Fechar"));
-    fechar->setCursor(Qt::ArrowCursor);
+    auto* fechar = Botao_Imagem(Desenhar_Botao(Imagem_Botao::Fechar, 24), QSize(22, 22),
+                                QStringLiteral("Fechar"), titulo_, QStringLiteral("Fechar"));
     connect(fechar, &QToolButton::clicked, this, [this] {
         if (QWidget* m = Moldura(); m != this)
             m->close();
@@ -144,8 +131,6 @@ TLista_Prefabricados::TLista_Prefabricados(Tipo_Prefabricado tipo, QWidget* pai)
     barra->addWidget(fechar);
     principal->addWidget(titulo_);
 
-    const QString estilo_legenda = QStringLiteral(
-        "background: #183a6e; color: white; font: bold 8pt 'DejaVu Sans'; border-radius: 3px; padding: 3px;");
     const QSize tamanho_imagem(180, 120);
     auto Item = [&](const Item_Prefabricado& item) {
         auto* caixa = new QWidget(this);
@@ -166,8 +151,10 @@ TLista_Prefabricados::TLista_Prefabricados(Tipo_Prefabricado tipo, QWidget* pai)
         figura->setPixmap(imagem);
         figura->setFixedSize(tamanho_imagem + QSize(4, 4));
         figura->setAlignment(Qt::AlignCenter);
-        figura->setStyleSheet(QStringLiteral("border: 1px solid #9aa4b4; background: white;"));
-        auto* legenda = Rotulo(item.Legenda, estilo_legenda, caixa);
+        Estilo_Moldura_Imagem(figura);
+        auto* legenda = new QLabel(item.Legenda, caixa);
+        legenda->setAlignment(Qt::AlignCenter);
+        Estilo_Etiqueta(legenda);
         legenda->setFixedWidth(tamanho_imagem.width() + 4);
         for (QLabel* controlo : {figura, legenda}) {
             controlo->setToolTip(item.Dica);
@@ -191,7 +178,7 @@ TLista_Prefabricados::TLista_Prefabricados(Tipo_Prefabricado tipo, QWidget* pai)
         // One column per height group.
         for (std::size_t i = 0; i < itens.size(); i += 3) {
             auto* grupo = new QGroupBox(QStringLiteral("Altura %1 mm").arg(itens[i].Altura_Grupo), this);
-            grupo->setStyleSheet(QStringLiteral("QGroupBox { font: bold 9pt 'DejaVu Sans'; }"));
+            grupo->setFont(Fonte_Sans(9, true));
             auto* coluna = new QVBoxLayout(grupo);
             coluna->setSpacing(8);
             for (std::size_t k = i; k < i + 3 && k < itens.size(); ++k)

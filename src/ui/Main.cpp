@@ -3,8 +3,10 @@
 #include "core/Codificacao.hpp"
 #include "core/Procurar_Ficheiro.hpp"
 #include "core/windows/FConfig_Utilizador.hpp"
+#include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
 #include "ui/Dialogo_Janela.hpp"
+#include "ui/Estilo_Janelas.hpp"
 #include "ui/Imagens_Principal.hpp"
 #include "ui/Listas_Prefabricados.hpp"
 #include "ui/Sobre.hpp"
@@ -46,10 +48,6 @@ const QString Mais_Tarde = QStringLiteral("Disponível numa próxima versão");
 // of its technical department.
 const QString Pagina_Omissao = QStringLiteral("http://www.orvalis.example");
 const QString Correio_Tecnico = QStringLiteral("apoio.tecnico@orvalis.example");
-
-QString Q(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 // A menu item that waits for a window of later work: present, disabled, saying so.
 QAction* Mais_Tarde_Item(QMenu* menu, const QString& texto) {
@@ -99,9 +97,10 @@ bool Computador_Em_Linha() {
     return info != nullptr && info->reachability() == QNetworkInformation::Reachability::Online;
 }
 
-TMainForm::TMainForm(QWidget* pai) : QMainWindow(pai), area_(new QMdiArea(this)) {
-    setWindowTitle(
-        QString::fromUtf8(Titulo_Aplicacao.data(), static_cast<qsizetype>(Titulo_Aplicacao.size())));
+TMainForm::TMainForm(QWidget* pai, Coordenador_Janelas* coordenador)
+    : QMainWindow(pai), area_(new QMdiArea(this)),
+      coordenador_(coordenador != nullptr ? coordenador : &Coordenador_Processo()) {
+    setWindowTitle(Qs(Titulo_Aplicacao));
     setObjectName(QStringLiteral("TMainForm"));
     setWindowIcon(QIcon(Desenhar_Botao(Imagem_Botao::Nova_Laje, 64)));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -123,6 +122,7 @@ TMainForm::TMainForm(QWidget* pai) : QMainWindow(pai), area_(new QMdiArea(this))
     connect(temporizador_, &QTimer::timeout, this, &TMainForm::Actualizar);
     temporizador_->start();
     connect(area_, &QMdiArea::subWindowActivated, this, [this] { Actualizar(); });
+    connect(coordenador_, &Coordenador_Janelas::Mudou, this, &TMainForm::Actualizar_Menus);
 
     resize(1280, 860);
     Actualizar();
@@ -132,6 +132,7 @@ TMainForm::~TMainForm() {
     // The child windows go with the frame's base part, after this part's members: nothing of theirs
     // may call back into this window then.
     disconnect(area_, nullptr, this, nullptr);
+    disconnect(coordenador_, nullptr, this, nullptr);
     temporizador_->stop();
 }
 
@@ -139,12 +140,12 @@ void TMainForm::Criar_Accoes() {
     fechar_ = new QAction(QStringLiteral("&Fechar"), this);
     fechar_->setObjectName(QStringLiteral("Fechar"));
     fechar_->setStatusTip(QStringLiteral("Fechar a laje activa sem guardar (pergunta se houver alterações)"));
-    connect(fechar_, &QAction::triggered, this, [] { Var_Global().Pedido_Sair = true; });
+    connect(fechar_, &QAction::triggered, this, [this] { coordenador_->Pedir_Fecho(); });
 
     guardar_ = new QAction(QStringLiteral("&Guardar dados"), this);
     guardar_->setObjectName(QStringLiteral("Guardar_Dados"));
     guardar_->setStatusTip(QStringLiteral("Guardar a laje activa e fechá-la"));
-    connect(guardar_, &QAction::triggered, this, [] { Var_Global().Pedido_Guardar = true; });
+    connect(guardar_, &QAction::triggered, this, [this] { coordenador_->Pedir_Gravacao(); });
 
     fechar_todas_ = new QAction(QStringLiteral("Fechar Todas"), this);
     fechar_todas_->setObjectName(QStringLiteral("Fechar_Todas"));
@@ -156,7 +157,6 @@ void TMainForm::Criar_Menus() {
 
     QMenu* ficheiro = menuBar()->addMenu(QStringLiteral("     &Ficheiro"));
     Dimensionar_Itens(ficheiro, QSize(350, 65), 40);
-    ficheiro->setFont(QFont(ficheiro->font().family(), 11));
     ficheiro->setToolTipsVisible(true);
     QAction* nova = ficheiro->addAction(QIcon(Desenhar_Botao(Imagem_Botao::Nova_Laje, 40)),
                                         QStringLiteral("&Nova Laje"), this, &TMainForm::Nova_Laje);
@@ -185,8 +185,8 @@ void TMainForm::Criar_Menus() {
                   {"Seleccionar tudo", "Seleccionar_Tudo", QKeySequence::SelectAll, "selectAll"}};
     for (const auto& e : edicao) {
         const char* metodo = e.metodo;
-        QAction* a = editar->addAction(QString::fromUtf8(e.texto), this, [this, metodo] { Edicao(metodo); });
-        a->setObjectName(QString::fromLatin1(e.nome));
+        QAction* a = editar->addAction(Qs(e.texto), this, [this, metodo] { Edicao(metodo); });
+        a->setObjectName(Qs(e.nome));
         a->setShortcut(e.tecla);
         // The focused control handles its own keys; the menu acts on it by the mouse.
         a->setShortcutContext(Qt::WidgetShortcut);
@@ -262,13 +262,7 @@ void TMainForm::Criar_Botoes() {
     botoes_->setFloatable(false);
     botoes_->setIconSize(QSize(56, 56));
     botoes_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    botoes_->setStyleSheet(QStringLiteral(
-        "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfe, stop:1 #dde3ec);"
-        " border-bottom: 1px solid #9aa4b4; spacing: 6px; padding: 4px 8px; }"
-        "QToolButton { min-width: 104px; font: 9pt 'DejaVu Sans'; color: #183a6e; padding: 4px; }"
-        "QToolButton:hover { background: #ffffff; border: 1px solid #9fb6d8; border-radius: 4px; }"
-        "QToolButton:pressed { background: #cfe0f7; }"
-        "QToolButton:disabled { color: #8a93a3; }"));
+    Estilo_Barra_Botoes(botoes_);
 
     struct Botao {
         const char* nome;
@@ -295,10 +289,10 @@ void TMainForm::Criar_Botoes() {
         icone.addPixmap(Desenhar_Botao(b.imagem, 112), QIcon::Normal, QIcon::Off);
         icone.addPixmap(Desenhar_Botao(b.imagem, 112, true), QIcon::Active, QIcon::Off);
         icone.addPixmap(Desenhar_Botao(b.imagem, 112, true), QIcon::Selected, QIcon::Off);
-        QAction* a = botoes_->addAction(icone, QString::fromUtf8(b.texto));
-        a->setObjectName(QString::fromUtf8(b.nome));
-        a->setToolTip(QString::fromUtf8(b.dica));
-        a->setStatusTip(QString::fromUtf8(b.dica));
+        QAction* a = botoes_->addAction(icone, Qs(b.texto));
+        a->setObjectName(Qs(b.nome));
+        a->setToolTip(Qs(b.dica));
+        a->setStatusTip(Qs(b.dica));
     }
     connect(botoes_->findChild<QAction*>(QStringLiteral("Botao1")), &QAction::triggered, this,
             &TMainForm::Nova_Laje);
@@ -329,7 +323,7 @@ void TMainForm::Criar_Botoes() {
     const std::string logo1 = Var_Global().Ficheiro_Logo1;
     if (!logo1.empty()) {
         const fs::path encontrado = Procurar_Ficheiro(logo1);
-        if (!encontrado.empty()) marca.load(Q(encontrado.string()));
+        if (!encontrado.empty()) marca.load(Qs_Caminho(encontrado));
     }
     if (marca.isNull()) marca = Desenhar_Marca(256, 96);
     // A flat push button: the bar gives its own icon size only to tool buttons.
@@ -375,10 +369,7 @@ QString TMainForm::Texto_Relogio() const {
 }
 
 void TMainForm::Arrancar(bool com_apresentacao) {
-    Configuracao_Global& cfg = Var_Global();
-    cfg.Pedido_Sair = false;
-    cfg.Pedido_Guardar = false;
-    cfg.Contador_Lajes = 0;
+    coordenador_->Arrancar();
     apresentacao_ = com_apresentacao;
     if (com_apresentacao) {
         TSobre apresentacao(Modo_Sobre::Apresentacao, this);
@@ -395,12 +386,16 @@ int TMainForm::Janelas_Filhas() const {
 void TMainForm::Actualizar() {
     descricao_->setText(Texto_Descricao());
     relogio_->setText(Texto_Relogio());
-    if (Var_Global().Clone_Pendente) Criar_Clone();
-    const Estado_Menus e = Estado_Menus_De(Var_Global().Contador_Lajes, Janelas_Filhas());
+    if (coordenador_->Clone_Pendente()) Criar_Clone();
+    Actualizar_Menus();
+    Actualizar_Em_Linha();
+}
+
+void TMainForm::Actualizar_Menus() {
+    const Estado_Menus e = coordenador_->Menus(Janelas_Filhas());
     fechar_->setEnabled(e.Fechar);
     guardar_->setEnabled(e.Guardar);
     fechar_todas_->setEnabled(e.Fechar_Todas);
-    Actualizar_Em_Linha();
 }
 
 void TMainForm::Actualizar_Em_Linha() {
@@ -411,12 +406,11 @@ void TMainForm::Actualizar_Em_Linha() {
 
 QMdiSubWindow* TMainForm::Abrir_Janela_Laje(Abertura_Laje abertura) {
     QThread::msleep(30);
-    Configuracao_Global& cfg = Var_Global();
-    Pedir_Janela_Laje(cfg, abertura);
+    coordenador_->Pedir_Janela_Laje(abertura);
     // A new record from the settings of this moment (today's date, working folder, manufacturer).
-    const Registo_Laje registo = Registo_Laje_Novo(Parametros_Registo_Novo_De(cfg, Data_De_Hoje()));
-    const QString rotulo = Q(Rotulo_Caminho_Novo(registo.Ficheiro.Utf8()));
-    auto* laje = new TForm_NovaLaje(registo, rotulo);
+    const Registo_Laje registo = Registo_Laje_Novo(Parametros_Registo_Novo_De(Var_Global(), Data_De_Hoje()));
+    const QString rotulo = Qs(Rotulo_Caminho_Novo(registo.Ficheiro.Utf8()));
+    auto* laje = new TForm_NovaLaje(registo, rotulo, nullptr, coordenador_);
     laje->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* janela = area_->addSubWindow(laje);
     janela->setAttribute(Qt::WA_DeleteOnClose);
@@ -439,7 +433,7 @@ void TMainForm::Criar_Clone() {
 }
 
 void TMainForm::Lista_Catalogo_Fechada() {
-    catalogos_.Fechar();
+    coordenador_->Catalogos().Fechar();
 }
 
 void TMainForm::Abrir_Lista_Prefabricados(Tipo_Prefabricado tipo) {
@@ -462,13 +456,13 @@ void TMainForm::Abrir_Documento(const char* nome) {
     const fs::path caminho = fs::path(Var_Global().Caminho_Ajuda) / nome;
     const fs::path encontrado = Procurar_Ficheiro(caminho);
     if (encontrado.empty()) {
-        Dialogo(QStringLiteral("Ajuda"), QStringLiteral("Falta o Ficheiro ") + Q(caminho.string()),
+        Dialogo(QStringLiteral("Ajuda"), QStringLiteral("Falta o Ficheiro ") + Qs_Caminho(caminho),
                 Sem_Botoes, QStringLiteral("TErro"), this);
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(Q(fs::absolute(encontrado).string()))))
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(Qs_Caminho(fs::absolute(encontrado)))))
         Dialogo(QStringLiteral("Ajuda"),
-                QStringLiteral("Não há neste computador um programa para abrir ") + Q(encontrado.string()),
+                QStringLiteral("Não há neste computador um programa para abrir ") + Qs_Caminho(encontrado),
                 Sem_Botoes, QStringLiteral("TErro"), this);
 }
 
@@ -477,7 +471,7 @@ void TMainForm::Abrir_Pagina(int banner) {
     const auto& banners = Var_Global().I_Banner;
     QString endereco;
     if (banner >= 0 && banner < static_cast<int>(banners.size()))
-        endereco = Q(Win1252_Para_Utf8(banners[static_cast<std::size_t>(banner)].Endereco));
+        endereco = Qs_Win1252(banners[static_cast<std::size_t>(banner)].Endereco);
     if (endereco.isEmpty()) endereco = Pagina_Omissao;
     QDesktopServices::openUrl(QUrl(endereco));
 }
@@ -550,12 +544,11 @@ void TMainForm::closeEvent(QCloseEvent* evento) {
             return;
         }
     }
-    Configuracao_Global& cfg = Var_Global();
     if (!Pode_Terminar(static_cast<int>(restantes.size()))) {
         evento->ignore();
         return;
     }
-    cfg.Laje_Aberta = false;
+    coordenador_->Terminar();
     a_terminar_ = true;
     temporizador_->stop();
     if (apresentacao_) {

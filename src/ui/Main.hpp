@@ -4,9 +4,10 @@
 // clock, and a one-second timer that hands a clone over to a new slab window and keeps the menu
 // items that act on slab windows enabled only when there is one.
 //
-// The main window and the slab windows talk through the flags of the settings (Var_Global()):
-// the main window raises the open and close requests, the slab windows answer them.
+// The main window and the slab windows talk through the window coordinator: the main window raises
+// the open and close requests, the slab windows answer them.
 #include "core/Regras_Principal.hpp"
+#include "ui/Coordenador_Janelas.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -25,7 +26,8 @@ enum class Tipo_Prefabricado;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* pai = nullptr);
+    // coordenador: the process's when none is given.
+    explicit TMainForm(QWidget* pai = nullptr, Coordenador_Janelas* coordenador = nullptr);
     ~TMainForm() override;
 
     QMdiArea* Area() const { return area_; }
@@ -42,7 +44,8 @@ public:
     void Abrir_Lista_Prefabricados(Tipo_Prefabricado tipo);
     // A catalogue list window was closed: its place is free again.
     void Lista_Catalogo_Fechada();
-    Contador_Catalogos& Catalogos() { return catalogos_; }
+    Contador_Catalogos& Catalogos() { return coordenador_->Catalogos(); }
+    Coordenador_Janelas& Coordenador() const { return *coordenador_; }
 
     // One tick of the one-second timer: status texts, clone hand-over, menu enabling.
     void Actualizar();
@@ -72,6 +75,7 @@ private:
     void Ladrilhar(bool horizontal);
     void Organizar_Icones();
     void Actualizar_Em_Linha();
+    void Actualizar_Menus();
 
     QMdiArea* area_;
     QToolBar* botoes_ = nullptr;
@@ -82,7 +86,7 @@ private:
     QAction* guardar_ = nullptr;
     QAction* fechar_todas_ = nullptr;
     QList<QAction*> em_linha_; // actions that need the network
-    Contador_Catalogos catalogos_;
+    Coordenador_Janelas* coordenador_;
     bool apresentacao_ = false; // splash at start, farewell at the end
     bool a_terminar_ = false;
 };

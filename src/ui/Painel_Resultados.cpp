@@ -1,5 +1,8 @@
 #include "ui/Painel_Resultados.hpp"
 
+#include "ui/Conversoes_Qt.hpp"
+#include "ui/Estilo_Janelas.hpp"
+
 #include <QPainter>
 
 namespace orvalis {
@@ -19,22 +22,16 @@ void Painel_Resultados::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(rect(), palette().window());
 
-    QFont cabecalho(QStringLiteral("Verdana"));
-    cabecalho.setPixelSize(13);
-    cabecalho.setBold(true);
-    p.setFont(cabecalho);
-    p.setPen(QColor(31, 78, 121));
+    p.setFont(Fonte_Janela_Pixeis("Verdana", 13, true));
+    p.setPen(Cor_Janela::Azul_Escuro);
     const QString tipo = tipo_.trimmed().isEmpty()
                              ? QStringLiteral("Ainda não foi escolhido um tipo de laje (ver Cálculo).")
                              : QStringLiteral("Tipo de laje :  ") + tipo_.trimmed();
     p.drawText(QRect(12, 8, width() - 24, 22), Qt::AlignLeft | Qt::AlignVCenter, tipo);
 
-    QFont titulo(QStringLiteral("Verdana"));
-    titulo.setPixelSize(12);
-    titulo.setBold(true);
-    QFont linhas(QStringLiteral("DejaVu Sans Mono"));
-    linhas.setStyleHint(QFont::Monospace);
-    linhas.setPixelSize(12);
+    const QFont titulo = Fonte_Janela_Pixeis("Verdana", 12, true);
+    // The values line up in their columns: a face of fixed width.
+    const QFont linhas = Fonte_Janela_Pixeis("Courier New", 12);
 
     const int largura = std::min(width() - 24, 620);
     for (std::size_t i = 0; i < paineis_.size(); ++i) {
@@ -50,8 +47,7 @@ void Painel_Resultados::paintEvent(QPaintEvent*) {
         p.fillRect(banda, painel.Passa ? QColor(0, 128, 0) : QColor(190, 0, 0));
         p.setFont(titulo);
         p.setPen(painel.Passa ? QColor(255, 255, 0) : QColor(255, 255, 255));
-        p.drawText(banda.adjusted(6, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromStdString(painel.Titulo));
+        p.drawText(banda.adjusted(6, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, Qs(painel.Titulo));
         p.drawText(banda.adjusted(6, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
                    painel.Passa ? QStringLiteral("Verifica") : QStringLiteral("Não verifica"));
 
@@ -64,9 +60,8 @@ void Painel_Resultados::paintEvent(QPaintEvent*) {
             const int x = moldura.left() + 10 + static_cast<int>(k / 2) * coluna;
             const int yl = banda.bottom() + 8 + static_cast<int>(k % 2) * 26;
             const QRect zona(x, yl, coluna - 16, 22);
-            const QString texto = QString::fromStdString(l.Rotulo).leftJustified(11, QLatin1Char(' ')) +
-                                  QStringLiteral("= ") + QString::fromStdString(l.Valor) +
-                                  QString::fromStdString(l.Unidade);
+            const QString texto = Qs(l.Rotulo).leftJustified(11, QLatin1Char(' ')) + QStringLiteral("= ") +
+                                  Qs(l.Valor) + Qs(l.Unidade);
             p.drawText(zona, Qt::AlignLeft | Qt::AlignVCenter, texto);
         }
     }

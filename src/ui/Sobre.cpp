@@ -2,7 +2,9 @@
 
 #include "core/Procurar_Ficheiro.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
+#include "ui/Estilo_Janelas.hpp"
 #include "ui/Imagens_Principal.hpp"
 
 #include <QCoreApplication>
@@ -23,7 +25,7 @@ QPixmap Logo_Programa() {
     if (!caminho.empty()) {
         const auto encontrado = Procurar_Ficheiro(caminho);
         QPixmap p;
-        if (!encontrado.empty() && p.load(QString::fromStdString(encontrado.string()))) return p;
+        if (!encontrado.empty() && p.load(Qs_Caminho(encontrado))) return p;
     }
     return Desenhar_Marca(256, 96);
 }
@@ -43,8 +45,10 @@ TSobre::TSobre(Modo_Sobre modo, QWidget* pai) : QDialog(pai), modo_(modo) {
 
     titulo_ = new QWidget(this);
     titulo_->setObjectName(QStringLiteral("Titulo"));
-    titulo_->setAttribute(Qt::WA_StyledBackground);
-    titulo_->setStyleSheet(QStringLiteral("#Titulo { background: white; }"));
+    titulo_->setAutoFillBackground(true);
+    QPalette branco = titulo_->palette();
+    branco.setColor(QPalette::Window, Qt::white);
+    titulo_->setPalette(branco);
     auto* t = new QHBoxLayout(titulo_);
     t->setContentsMargins(20, 14, 20, 10);
     auto* logo = new QLabel(titulo_);
@@ -52,9 +56,9 @@ TSobre::TSobre(Modo_Sobre modo, QWidget* pai) : QDialog(pai), modo_(modo) {
     t->addWidget(logo);
     auto* nomes = new QVBoxLayout;
     auto* nome = new QLabel(QStringLiteral("Orvalis Designer"), titulo_);
-    nome->setStyleSheet(QStringLiteral("color: #183a6e; font: bold 20pt 'DejaVu Sans';"));
+    Definir_Texto(nome, Fonte_Sans(20, true), Cor_Janela::Azul_Marinho);
     auto* sub = new QLabel(QStringLiteral("Lajes mistas aço-betão"), titulo_);
-    sub->setStyleSheet(QStringLiteral("color: #4a7fc0; font: 13pt 'DejaVu Sans';"));
+    Definir_Texto(sub, Fonte_Sans(13), Cor_Janela::Azul_Medio);
     nomes->addStretch();
     nomes->addWidget(nome);
     nomes->addWidget(sub);
@@ -65,15 +69,15 @@ TSobre::TSobre(Modo_Sobre modo, QWidget* pai) : QDialog(pai), modo_(modo) {
     v->addWidget(titulo_);
 
     auto* faixa = new QWidget(this);
+    faixa->setObjectName(QStringLiteral("Faixa"));
     faixa->setFixedHeight(4);
-    faixa->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #183a6e, "
-                                        "stop:1 #4a7fc0);"));
+    Pintar_Faixa(faixa, Faixa::Titulo_Lista);
     v->addWidget(faixa);
 
     auto* texto = new QLabel(this);
     texto->setWordWrap(true);
     texto->setAlignment(Qt::AlignCenter);
-    texto->setStyleSheet(QStringLiteral("font: 10pt 'DejaVu Sans'; color: #303030;"));
+    Definir_Texto(texto, Fonte_Sans(10), Cor_Janela::Texto_Normal);
     switch (modo) {
     case Modo_Sobre::Apresentacao:
     case Modo_Sobre::Sobre:
@@ -84,7 +88,7 @@ TSobre::TSobre(Modo_Sobre modo, QWidget* pai) : QDialog(pai), modo_(modo) {
         break;
     case Modo_Sobre::Despedida:
         texto->setText(QStringLiteral("Obrigado por utilizar o Orvalis Designer.\nAté breve!"));
-        texto->setStyleSheet(QStringLiteral("font: 13pt 'DejaVu Sans'; color: #183a6e;"));
+        Definir_Texto(texto, Fonte_Sans(13), Cor_Janela::Azul_Marinho);
         break;
     }
     texto->setContentsMargins(28, 0, 28, 0);
@@ -97,7 +101,7 @@ TSobre::TSobre(Modo_Sobre modo, QWidget* pai) : QDialog(pai), modo_(modo) {
                                            ? QStringLiteral("1.0")
                                            : QCoreApplication::applicationVersion()),
                               this);
-    versao->setStyleSheet(QStringLiteral("font: 8pt 'DejaVu Sans'; color: #707070;"));
+    Definir_Texto(versao, Fonte_Sans(8), Cor_Janela::Texto_Discreto);
     rodape->addWidget(versao);
     rodape->addStretch();
     if (modo == Modo_Sobre::Sobre) {
@@ -109,7 +113,7 @@ TSobre::TSobre(Modo_Sobre modo, QWidget* pai) : QDialog(pai), modo_(modo) {
         rodape->addWidget(ok);
     } else if (modo == Modo_Sobre::Apresentacao) {
         auto* aviso = new QLabel(QStringLiteral("A iniciar..."), this);
-        aviso->setStyleSheet(QStringLiteral("font: italic 8pt 'DejaVu Sans'; color: #707070;"));
+        Definir_Texto(aviso, Fonte_Sans(8, false, true), Cor_Janela::Texto_Discreto);
         rodape->addWidget(aviso);
     }
     v->addLayout(rodape);

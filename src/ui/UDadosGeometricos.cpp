@@ -1,10 +1,11 @@
 #include "ui/UDadosGeometricos.hpp"
 
 #include "core/Dados_Geometricos.hpp"
+#include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
+#include "ui/Estilo_Janelas.hpp"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -48,10 +48,7 @@ void Esquema_Vaos::paintEvent(QPaintEvent*) {
         p.drawPath(t);
     }
     // Dimension lines with the span names.
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(12);
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(Fonte_Janela_Pixeis("Verdana", 12, true));
     const int yc = y + 34;
     for (std::size_t i = 0; i + 1 < apoios.size(); ++i) {
         const int a = apoios[i], b = apoios[i + 1];
@@ -65,16 +62,8 @@ void Esquema_Vaos::paintEvent(QPaintEvent*) {
     }
 }
 
-TForm_DadosG::TForm_DadosG(const Registo_Laje& registo, QWidget* pai) : QDialog(pai), registo_(registo) {
-    setWindowTitle(QStringLiteral("Dimensões da Laje "));
-    setModal(true);
-
-    auto* titulo = new QLabel(QStringLiteral("  Dimensões da Laje "), this);
-    titulo->setObjectName(QStringLiteral("Titulo"));
-    titulo->setMinimumHeight(36);
-    titulo->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                         "stop:0 #1f4e79, stop:1 #6d9bc3); color: white; "
-                                         "font: bold 12pt 'Verdana'; }"));
+TForm_DadosG::TForm_DadosG(const Registo_Laje& registo, QWidget* pai)
+    : Janela_Edicao(QStringLiteral("Dimensões da Laje "), pai), registo_(registo) {
 
     auto* seletor = new QGroupBox(this);
     auto* seletor_layout = new QHBoxLayout(seletor);
@@ -109,40 +98,25 @@ TForm_DadosG::TForm_DadosG(const Registo_Laje& registo, QWidget* pai) : QDialog(
     medidas->addWidget(l2_, 1, 1);
     medidas->setColumnStretch(2, 1);
 
-    aviso_ = new QLabel(
-        QString::fromUtf8(Aviso_Relacao_Vaos.data(), static_cast<int>(Aviso_Relacao_Vaos.size())), this);
+    aviso_ = new QLabel(Qs(Aviso_Relacao_Vaos), this);
     aviso_->setObjectName(QStringLiteral("Aviso"));
     aviso_->setWordWrap(true);
-    aviso_->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+    Estilo_Aviso(aviso_);
     aviso_->setVisible(false);
 
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("Ok"));
-    auto* guardar = new QPushButton(QStringLiteral("Guardar"), this);
-    guardar->setObjectName(QStringLiteral("Guardar"));
-    for (QPushButton* b : {ok, guardar}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(100);
-        connect(b, &QPushButton::clicked, this, [this] { Aceitar(); });
-    }
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(ok);
-    botoes->addWidget(guardar);
+    Botao(QStringLiteral("Ok"), QStringLiteral("Ok"), [this] { Aceitar(); });
+    Botao(QStringLiteral("Guardar"), QStringLiteral("Guardar"), [this] { Aceitar(); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(titulo);
-    layout->addWidget(seletor);
-    layout->addWidget(imagem_1_);
-    layout->addWidget(imagem_2_);
-    layout->addLayout(medidas);
-    layout->addWidget(aviso_);
-    layout->addStretch();
-    layout->addLayout(botoes);
+    Corpo()->addWidget(seletor);
+    Corpo()->addWidget(imagem_1_);
+    Corpo()->addWidget(imagem_2_);
+    Corpo()->addLayout(medidas);
+    Corpo()->addWidget(aviso_);
+    Corpo()->addStretch();
     setMinimumWidth(440);
 
-    l1_->setText(QString::fromStdString(registo_.Medidas[Medida_L1].Texto.Utf8()));
-    l2_->setText(QString::fromStdString(registo_.Medidas[Medida_L2].Texto.Utf8()));
+    l1_->setText(Qs(registo_.Medidas[Medida_L1].Texto.Utf8()));
+    l2_->setText(Qs(registo_.Medidas[Medida_L2].Texto.Utf8()));
     Definir_Tramos(Tramos_Da_Laje(registo_));
 
     connect(grupo, &QButtonGroup::idClicked, this, [this](int) {
@@ -184,7 +158,7 @@ void TForm_DadosG::Registar() {
     const std::string aviso =
         Registar_Vaos(registo_, Tramos(), l1_->text().toStdString(), l2_->text().toStdString());
     if (!aviso.empty()) {
-        aviso_->setText(QString::fromStdString(aviso));
+        aviso_->setText(Qs(aviso));
         aviso_->setVisible(true);
     }
 }
@@ -195,32 +169,17 @@ bool TForm_DadosG::Aceitar() {
     const Resultado_Geometria r =
         Aceitar_Geometria(registo_, Tramos(), l1_->text().toStdString(), l2_->text().toStdString());
     if (!r.Aceite) {
-        aviso_->setText(QString::fromStdString(r.Aviso));
+        aviso_->setText(Qs(r.Aviso));
         aviso_->setVisible(true);
         return false;
     }
     aceite_ = true;
-    Desaparecer_E_Fechar(this);
+    Fechar();
     return true;
 }
 
-void TForm_DadosG::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!a_mostrar_) {
-        a_mostrar_ = true;
-        l1_->setFocus();
-        Aparecer(this);
-    }
-}
-
-void TForm_DadosG::closeEvent(QCloseEvent* evento) {
-    // "X" accepts too: with lengths that cannot be accepted the window stays open.
-    if (A_Desaparecer(this)) {
-        QDialog::closeEvent(evento);
-        return;
-    }
-    evento->ignore();
-    QTimer::singleShot(0, this, [this] { Aceitar(); });
+void TForm_DadosG::Ao_Mostrar() {
+    l1_->setFocus();
 }
 
 void TForm_DadosG::done(int resultado) {
@@ -229,7 +188,7 @@ void TForm_DadosG::done(int resultado) {
         QTimer::singleShot(0, this, [this] { Aceitar(); });
         return;
     }
-    QDialog::done(resultado);
+    Janela_Edicao::done(resultado);
 }
 
 } // namespace orvalis

@@ -4,8 +4,7 @@
 // lengths and the total; two spans too unequal (L1/L2 outside 0.4 .. 2.5) keep it open with a
 // warning.
 #include "core/Projecto_Record.hpp"
-
-#include <QDialog>
+#include "ui/Janela_Edicao.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -28,7 +27,7 @@ private:
     int tramos_;
 };
 
-class TForm_DadosG : public QDialog {
+class TForm_DadosG : public Janela_Edicao {
     Q_OBJECT
 public:
     explicit TForm_DadosG(const Registo_Laje& registo, QWidget* pai = nullptr);
@@ -44,8 +43,9 @@ public:
     bool Aceitar();
 
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
+    // "X" accepts too: with lengths that cannot be accepted the window stays open.
+    void Ao_Pedir_Saida() override { Aceitar(); }
+    void Ao_Mostrar() override;
     void done(int resultado) override;
 
 private:
@@ -62,7 +62,6 @@ private:
     QLabel* rotulo_l2_ = nullptr;
     QLabel* aviso_ = nullptr;
     bool aceite_ = false;
-    bool a_mostrar_ = false;
 };
 
 } // namespace orvalis

@@ -1,18 +1,16 @@
 #include "ui/UDadosInformativos.hpp"
 
-#include "ui/Desvanecer.hpp"
+#include "ui/Conversoes_Qt.hpp"
+#include "ui/Grelha_Valores.hpp"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvalis {
@@ -21,14 +19,13 @@ namespace {
 template <std::size_t N>
 QGroupBox* Grupo_Escolhas(std::string_view titulo, const std::array<std::string_view, N>& itens,
                           QButtonGroup*& grupo, QWidget* pai, const QString& nome) {
-    auto* caixa = new QGroupBox(QString::fromUtf8(titulo.data(), static_cast<int>(titulo.size())), pai);
+    auto* caixa = new QGroupBox(Qs(titulo), pai);
     caixa->setObjectName(nome);
     auto* layout = new QVBoxLayout(caixa);
     grupo = new QButtonGroup(caixa);
     grupo->setExclusive(true);
     for (std::size_t i = 0; i < N; ++i) {
-        auto* b =
-            new QRadioButton(QString::fromLatin1(itens[i].data(), static_cast<int>(itens[i].size())), caixa);
+        auto* b = new QRadioButton(Qs(itens[i]), caixa);
         grupo->addButton(b, static_cast<int>(i));
         layout->addWidget(b);
     }
@@ -36,23 +33,10 @@ QGroupBox* Grupo_Escolhas(std::string_view titulo, const std::array<std::string_
     return caixa;
 }
 
-QString Texto(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 } // namespace
 
 TForm_Dados_Setup::TForm_Dados_Setup(const Registo_Laje& registo, QWidget* pai)
-    : QDialog(pai), registo_(registo) {
-    setWindowTitle(QStringLiteral("Dados do Projecto"));
-    setModal(true);
-
-    auto* titulo = new QLabel(QStringLiteral("  Dados do Projecto"), this);
-    titulo->setObjectName(QStringLiteral("Titulo"));
-    titulo->setMinimumHeight(36);
-    titulo->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                         "stop:0 #1f4e79, stop:1 #6d9bc3); color: white; "
-                                         "font: bold 12pt 'Verdana'; }"));
+    : Janela_Edicao(QStringLiteral("Dados do Projecto"), pai), registo_(registo) {
 
     for (std::size_t i = 0; i < caixas_.size(); ++i) {
         caixas_[i] = new QLineEdit(this);
@@ -62,14 +46,12 @@ TForm_Dados_Setup::TForm_Dados_Setup(const Registo_Laje& registo, QWidget* pai)
     }
 
     auto* identificacao = new QGroupBox(this);
-    auto* grelha = new QGridLayout(identificacao);
+    Grelha_Valores grelha(identificacao);
     const QString rotulos[3] = {QStringLiteral("Identificação do Projecto : "),
                                 QStringLiteral("Localização do Painel de Laje :"),
                                 QStringLiteral("Designação  :")};
-    for (int i = 0; i < 3; ++i) {
-        grelha->addWidget(new QLabel(rotulos[i], identificacao), i, 0);
-        grelha->addWidget(caixas_[static_cast<std::size_t>(i)], i, 1);
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        grelha.Acrescentar_Widget(rotulos[i], caixas_[i]);
 
     auto* observacoes = new QGroupBox(QStringLiteral("Observações"), this);
     auto* obs_layout = new QVBoxLayout(observacoes);
@@ -85,28 +67,12 @@ TForm_Dados_Setup::TForm_Dados_Setup(const Registo_Laje& registo, QWidget* pai)
     mat_layout->addWidget(
         Grupo_Escolhas(Titulo_Grupo_Malha, Itens_Malha, malha_, materiais, QStringLiteral("Malha")));
 
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("Ok"));
-    auto* sair = new QPushButton(QStringLiteral("Sair"), this);
-    sair->setObjectName(QStringLiteral("Sair"));
-    for (QPushButton* b : {ok, sair}) {
-        // Enter moves between the boxes; it never presses a button.
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        b->setMinimumWidth(100);
-        connect(b, &QPushButton::clicked, this, &TForm_Dados_Setup::Sair);
-    }
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(ok);
-    botoes->addWidget(sair);
+    Botao(QStringLiteral("Ok"), QStringLiteral("Ok"), [this] { Sair(); });
+    Botao(QStringLiteral("Sair"), QStringLiteral("Sair"), [this] { Sair(); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(titulo);
-    layout->addWidget(identificacao);
-    layout->addWidget(observacoes);
-    layout->addWidget(materiais);
-    layout->addLayout(botoes);
+    Corpo()->addWidget(identificacao);
+    Corpo()->addWidget(observacoes);
+    Corpo()->addWidget(materiais);
 
     // Enter in the first box moves to the second, in the second to the third; the same for the
     // observations.
@@ -130,7 +96,7 @@ void TForm_Dados_Setup::Mostrar_Registo() {
     const std::string* textos[6] = {&d.Identificacao, &d.Localizacao, &d.Designacao,
                                     &d.Observacao1,   &d.Observacao2, &d.Observacao3};
     for (std::size_t i = 0; i < caixas_.size(); ++i)
-        caixas_[i]->setText(Texto(*textos[i]));
+        caixas_[i]->setText(Qs(*textos[i]));
     betao_->button(d.Classe_Betao)->setChecked(true);
     aco_->button(d.Classe_Aco)->setChecked(true);
     malha_->button(d.Classe_Malha)->setChecked(true);
@@ -155,32 +121,17 @@ void TForm_Dados_Setup::Guardar_Se_Alterado() {
 
 void TForm_Dados_Setup::Sair() {
     Guardar_Se_Alterado();
-    Desaparecer_E_Fechar(this);
+    Fechar();
 }
 
-void TForm_Dados_Setup::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!a_mostrar_) {
-        a_mostrar_ = true;
-        caixas_[0]->setFocus();
-        Aparecer(this);
-    }
-}
-
-void TForm_Dados_Setup::closeEvent(QCloseEvent* evento) {
-    Guardar_Se_Alterado();
-    if (A_Desaparecer(this)) {
-        QDialog::closeEvent(evento);
-        return;
-    }
-    evento->ignore();
-    QTimer::singleShot(0, this, [this] { Desaparecer_E_Fechar(this); });
+void TForm_Dados_Setup::Ao_Mostrar() {
+    caixas_[0]->setFocus();
 }
 
 void TForm_Dados_Setup::done(int resultado) {
     // Every way out (Escape included) keeps what the user changed.
     Guardar_Se_Alterado();
-    QDialog::done(registo_.Aceite != 0 ? QDialog::Accepted : resultado);
+    Janela_Edicao::done(registo_.Aceite != 0 ? QDialog::Accepted : resultado);
 }
 
 } // namespace orvalis

@@ -4,8 +4,8 @@
 // leaving it after a change, by any way out, stores the values and sets the accepted byte.
 #include "core/Dados_Informativos.hpp"
 #include "core/Projecto_Record.hpp"
+#include "ui/Janela_Edicao.hpp"
 
-#include <QDialog>
 #include <array>
 
 class QButtonGroup;
@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace orvalis {
 
-class TForm_Dados_Setup : public QDialog {
+class TForm_Dados_Setup : public Janela_Edicao {
     Q_OBJECT
 public:
     explicit TForm_Dados_Setup(const Registo_Laje& registo, QWidget* pai = nullptr);
@@ -26,8 +26,8 @@ public:
     void Sair();
 
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
+    void Ao_Pedir_Saida() override { Sair(); }
+    void Ao_Mostrar() override;
     void done(int resultado) override;
 
 private:
@@ -40,7 +40,6 @@ private:
     QButtonGroup* aco_ = nullptr;
     QButtonGroup* malha_ = nullptr;
     bool alterado_ = false;
-    bool a_mostrar_ = false;
 };
 
 } // namespace orvalis

@@ -1,49 +1,37 @@
 #pragma once
 // The slab editor ("Gestor de laje"): the child window of one slab project inside the main
-// window. It owns the working copy of the project record, shows it on six pages (set-up, slab
-// shape, geometry, loads, chosen slab type, results), opens the editing windows on copies of the
-// record and takes them back by their rules, and opens, saves and clones project files.
-//
-// It coordinates with the main window through the flags of the global settings: it reads the
-// open requests (a project file, the clone) when first shown, answers the close and save requests
-// on its one-second timer while it is the active child, sets Clone_Pendente after writing a clone,
-// and keeps Laje_Aberta and Contador_Lajes.
-#include "analysis/U_Dim.hpp"
-#include "catalogue/TPavimento.hpp"
-#include "core/Gestor_Laje.hpp"
-#include "core/Projecto_Record.hpp"
+// window. Its controller owns the project (record, file, editing windows, saving, cloning, the
+// closing rules); the window shows it on six pages (set-up, slab shape, geometry, loads, chosen
+// slab type, results) with the side bar, the "Dados" menu and the title picture, rolls up and
+// down, and answers the main window's requests through the window coordinator: the open request
+// when first shown, the close and save requests on its one-second timer while it is the active
+// child.
+#include "ui/Controlador_Laje.hpp"
+#include "ui/Dialogos_Laje.hpp"
 
-#include <QImage>
 #include <QString>
 #include <QWidget>
-#include <filesystem>
 #include <memory>
-#include <optional>
 
+class QButtonGroup;
 class QLabel;
-class QMenu;
 class QTabWidget;
 class QTimer;
 class QToolButton;
-class QButtonGroup;
 
 namespace orvalis {
 
+class Coordenador_Janelas;
 class Painel_Resultados;
-class Rotulo_Accao;
-
-// The file dialogs and questions of the editor (replaced in tests and batch runs).
-class Dialogos_Laje : public Interface_Gravacao {
-public:
-    // Open dialog (title Titulo_Abrir_Laje, filter Filtro_Abrir_Laje); nothing when cancelled.
-    virtual std::optional<std::filesystem::path>
-    Escolher_Abrir(const std::filesystem::path& pasta_inicial) = 0;
-    // A message (an error reading or writing a file).
-    virtual void Avisar(const QString& titulo, const QString& mensagem) = 0;
-};
+class Pagina_Setup_Laje;
+class Pagina_Forma_Laje;
+class Pagina_Geometria_Laje;
+class Pagina_Cargas_Laje;
+class Pagina_Dimensionamento_Laje;
+class Pagina_Resultados_Laje;
 
 // The pages of the notebook.
-enum Pagina_Laje {
+enum Pagina_Laje_Indice {
     Separador_Setup = 0,
     Separador_Forma,
     Separador_Geometria,
@@ -56,19 +44,20 @@ class TForm_NovaLaje : public QWidget {
     Q_OBJECT
 public:
     // registo: the working copy the window starts from (a new record, or the record a file or the
-    // clone is read into when the window is shown, by the flags of the global settings);
-    // rotulo_caminho: the text of the path label.
-    TForm_NovaLaje(const Registo_Laje& registo, const QString& rotulo_caminho, QWidget* pai = nullptr);
+    // clone is read into when the window is shown, as the coordinator's open request says);
+    // rotulo_caminho: the text of the path label; coordenador: the process's when none is given.
+    TForm_NovaLaje(const Registo_Laje& registo, const QString& rotulo_caminho, QWidget* pai = nullptr,
+                   Coordenador_Janelas* coordenador = nullptr);
     ~TForm_NovaLaje() override;
 
-    const Registo_Laje& Registo() const { return registo_; }
-    const Estado_Edicao_Laje& Estado() const { return estado_; }
+    const Registo_Laje& Registo() const { return controlador_->Registo(); }
+    const Estado_Edicao_Laje& Estado() const { return controlador_->Estado(); }
     // "Nil" until the project is opened or saved.
-    std::string Nome_Ficheiro() const { return ficheiro_.Nome_Actual(); }
-    int Numero_Fabricante() const { return numero_fabricante_; }
+    std::string Nome_Ficheiro() const { return controlador_->Nome_Ficheiro(); }
+    int Numero_Fabricante() const { return controlador_->Numero_Fabricante(); }
     QString Texto_Caminho() const;
     QTabWidget* Paginas() const { return paginas_; }
-    Painel_Resultados* Resultados() const { return resultados_; }
+    Painel_Resultados* Resultados() const;
     bool Enrolada() const { return enrolada_; }
 
     void Definir_Dialogos(std::unique_ptr<Dialogos_Laje> dialogos);
@@ -89,7 +78,9 @@ public:
     // What the one-second timer does: the main window's close and save requests, answered only by
     // the active slab window.
     void Verificar_Pedidos();
-    // What showing the window does the first time: the open requests of the main window.
+    // What showing the window does the first time: the open request of the main window. A window
+    // left with nothing to show (the file could not be read, the user gave up choosing one, or it
+    // is already open in another editor) closes.
     void Ao_Mostrar();
 
 protected:
@@ -101,16 +92,8 @@ protected:
 private:
     QWidget* Criar_Titulo();
     QWidget* Criar_Barra_Lateral();
-    QMenu* Criar_Menu_Dados();
-    QWidget* Criar_Pagina_Setup();
-    QWidget* Criar_Pagina_Forma();
-    QWidget* Criar_Pagina_Geometria();
-    QWidget* Criar_Pagina_Cargas();
-    QWidget* Criar_Pagina_Dimensionamento();
-    QWidget* Criar_Pagina_Resultados();
+    QWidget* Criar_Barra_Caminho(const QString& rotulo_caminho);
 
-    void Registo_Substituido(); // after opening a file or the clone
-    void Carregar_Imagens();
     void Calcular_Resultados();
     void Pedir_Fecho();
     void Fechar_Agora();
@@ -118,24 +101,13 @@ private:
     QWidget* Moldura() const; // the MDI sub-window holding the editor, or the editor itself
     void Passo_Rolar();
 
-    Registo_Laje registo_;
-    Estado_Edicao_Laje estado_;
-    Estado_Ficheiro_Laje ficheiro_;
-    std::unique_ptr<Dialogos_Laje> dialogos_;
-    std::unique_ptr<TDimObject> dim_;
-    std::unique_ptr<TPavimento> tipo_;
-    int numero_fabricante_ = 1;
-    std::string fabricante_curto_; // Windows-1252
-    int linha_lista_ = 0, coluna_lista_ = 0;
-    std::int32_t codigo_lista_ = 101;
+    Controlador_Laje* controlador_ = nullptr;
     bool mostrada_ = false;
     bool fechar_ = false;
     bool enrolada_ = false;
     int sentido_rolar_ = 0; // -1 rolling up, +1 rolling down
     QPoint arrasto_;
     bool a_arrastar_ = false;
-
-    QImage imagem_forma_, imagem_tipo_;
 
     QWidget* titulo_ = nullptr;
     QLabel* titulo_texto_ = nullptr;
@@ -147,19 +119,13 @@ private:
     QButtonGroup* lateral_ = nullptr;
     QTimer* relogio_ = nullptr;
     QTimer* rolar_ = nullptr;
-    Painel_Resultados* resultados_ = nullptr;
 
-    // Page widgets refreshed from the record.
-    QLabel* setup_textos_[3] = {};
-    QButtonGroup* setup_classes_[3] = {};
-    QLabel* forma_imagem_ = nullptr;
-    QLabel* forma_nome_ = nullptr;
-    QLabel* geometria_[8] = {};
-    QLabel* geometria_rotulo_l2_ = nullptr;
-    QLabel* cargas_[2][8] = {};
-    QLabel* cargas_titulo_tramo2_ = nullptr;
-    QLabel* dim_imagem_ = nullptr;
-    QLabel* dim_textos_[5] = {};
+    Pagina_Setup_Laje* pagina_setup_ = nullptr;
+    Pagina_Forma_Laje* pagina_forma_ = nullptr;
+    Pagina_Geometria_Laje* pagina_geometria_ = nullptr;
+    Pagina_Cargas_Laje* pagina_cargas_ = nullptr;
+    Pagina_Dimensionamento_Laje* pagina_dimensionamento_ = nullptr;
+    Pagina_Resultados_Laje* pagina_resultados_ = nullptr;
 };
 
 } // namespace orvalis

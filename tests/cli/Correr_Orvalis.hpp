@@ -1,5 +1,5 @@
 #pragma once
-// Runs the built orvalis program for the end-to-end tests; the temporary folder per test comes
+// Runs the built programs (orvalis above all) for the end-to-end tests; the temporary folder per test comes
 // from Apoio_Testes.hpp.
 #include "Apoio_Testes.hpp"
 
@@ -37,13 +37,14 @@ struct Como_Correr {
     Destino_Erros Erros = Destino_Erros::Descartados;
 };
 
-// Arguments are passed through the shell as written; quote paths with Aspas.
-inline Resultado_Programa Correr(const std::string& argumentos, const Como_Correr& como) {
+// Runs a built program. Arguments are passed through the shell as written; quote paths with Aspas.
+inline Resultado_Programa Correr_Programa(const std::string& programa, const std::string& argumentos,
+                                          const Como_Correr& como) {
     Resultado_Programa r;
     std::string comando;
     for (const auto& [nome, valor] : como.Ambiente)
         comando += nome + "=" + Aspas(valor) + " ";
-    comando += Aspas(ORVALIS_BIN) + " " + argumentos;
+    comando += Aspas(programa) + " " + argumentos;
 
     std::filesystem::path ficheiro_erros;
     switch (como.Erros) {
@@ -78,6 +79,10 @@ inline Resultado_Programa Correr(const std::string& argumentos, const Como_Corre
         std::filesystem::remove(ficheiro_erros, e);
     }
     return r;
+}
+
+inline Resultado_Programa Correr(const std::string& argumentos, const Como_Correr& como) {
+    return Correr_Programa(ORVALIS_BIN, argumentos, como);
 }
 
 // Standard error thrown away, or mixed into Saida with com_erros.

@@ -139,13 +139,16 @@ TEST(Textos_Paginas, GeometriaECargasDoRegistoNovo) {
     laje.Cargas_Tramo1.Pt_Texto = " 7.02";
     laje.Transversal_X1_Texto = "1.20";
     const Cargas_Pagina c = Textos_Cargas(laje, 1);
-    EXPECT_EQ(c.Pr, "2,5 kN/m2");
+    EXPECT_EQ(c.Pr, "2.5 kN/m2"); // typed with a comma, shown with a point like the others
     EXPECT_EQ(c.Pd, "0 kN/m2");
     EXPECT_EQ(c.Pt, "7.02 kN/m");
     EXPECT_EQ(c.X, "1.20 m");
     EXPECT_EQ(c.Q, "2.0 kN");
     EXPECT_EQ(c.Psi1, "0.3");
     EXPECT_EQ(c.PP, " A Calcular pela Escolha ");
+    // Span 2 of a new record has no transverse wall position written.
+    laje.Transversal_X2_Texto = "";
+    EXPECT_EQ(Textos_Cargas(laje, 2).X, "0.00 m");
 }
 
 TEST(Textos_Paginas, ImagemDoTipoSoDentroDaPastaDeImpressao) {

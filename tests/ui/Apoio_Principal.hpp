@@ -1,7 +1,8 @@
 #pragma once
-// Helpers of the main window's tests: one application object per test (none when one exists), the
-// settings put back to a clean start, and the event loop run until a condition holds.
+// Helpers of the main window's tests: one application object per test (none when one exists), a
+// fresh window coordinator with its own flags, and the event loop run until a condition holds.
 #include "core/UN_VarGlobal.hpp"
+#include "ui/Coordenador_Janelas.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,17 +24,13 @@ private:
     std::unique_ptr<QApplication> app_;
 };
 
-// The coordination flags and counters as at start-up.
-inline void Limpar_Sinais() {
-    orvalis::Configuracao_Global& cfg = orvalis::Var_Global();
-    cfg.Laje_Aberta = false;
-    cfg.Contador_Lajes = 0;
-    cfg.Abrir_Ficheiro = false;
-    cfg.Abrir_Clone = false;
-    cfg.Clone_Pendente = false;
-    cfg.Pedido_Sair = false;
-    cfg.Pedido_Guardar = false;
-}
+// A test's own window coordinator, over settings of its own whose flags the test reads and sets.
+struct Coordenacao {
+    orvalis::Configuracao_Global Sinais;
+    orvalis::Coordenador_Janelas Coordenador{Sinais};
+    // The flags and counters as at start-up.
+    void Limpar() { Sinais = orvalis::Configuracao_Global(); }
+};
 
 inline bool Esperar(const std::function<bool()>& condicao, int ms = 3000) {
     QElapsedTimer t;

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -35,8 +37,8 @@ protected:
 
 TEST(TMainForm, AbreEFecha) {
     casca_testes::Aplicacao app;
-    casca_testes::Limpar_Sinais();
-    TMainForm janela;
+    casca_testes::Coordenacao c;
+    TMainForm janela(nullptr, &c.Coordenador);
     janela.show();
     janela.Arrancar(false);
     EXPECT_EQ(janela.windowTitle(), QStringLiteral("Orvalis Designer LajesMistas"));
@@ -52,24 +54,24 @@ TEST(TMainForm, AbreEFecha) {
 // The splash and the farewell close by themselves: start-up and exit never wait for the user.
 TEST(TMainForm, ApresentacaoEDespedida) {
     casca_testes::Aplicacao app;
-    casca_testes::Limpar_Sinais();
-    Var_Global().Contador_Lajes = 5; // left over: start-up clears it
-    TMainForm janela;
+    casca_testes::Coordenacao c;
+    c.Sinais.Contador_Lajes = 5; // left over: start-up clears it
+    TMainForm janela(nullptr, &c.Coordenador);
     janela.show();
     auto* botoes = janela.findChild<QToolBar*>(QStringLiteral("Botoes"));
     ASSERT_NE(botoes, nullptr);
     EXPECT_FALSE(botoes->isVisible());
     janela.Arrancar(true);
     EXPECT_TRUE(botoes->isVisible());
-    EXPECT_EQ(Var_Global().Contador_Lajes, 0);
+    EXPECT_EQ(c.Sinais.Contador_Lajes, 0);
     EXPECT_TRUE(janela.close());
     EXPECT_FALSE(janela.isVisible());
 }
 
 TEST(TMainForm, MenusDeLajeSoComLajesAbertas) {
     casca_testes::Aplicacao app;
-    casca_testes::Limpar_Sinais();
-    TMainForm janela;
+    casca_testes::Coordenacao c;
+    TMainForm janela(nullptr, &c.Coordenador);
     janela.show();
     janela.Arrancar(false);
     QAction* fechar = Accao(janela, "Fechar");
@@ -80,8 +82,8 @@ TEST(TMainForm, MenusDeLajeSoComLajesAbertas) {
     EXPECT_FALSE(todas->isEnabled());
 
     Accao(janela, "Botao1")->trigger();
-    EXPECT_EQ(Var_Global().Contador_Lajes, 1);
-    EXPECT_FALSE(Var_Global().Abrir_Ficheiro);
+    EXPECT_EQ(c.Sinais.Contador_Lajes, 1);
+    EXPECT_FALSE(c.Sinais.Abrir_Ficheiro);
     ASSERT_EQ(janela.Janelas_Filhas(), 1);
     EXPECT_EQ(janela.Area()->subWindowList().front()->pos(), QPoint(0, 0));
     EXPECT_TRUE(fechar->isEnabled());
@@ -90,10 +92,10 @@ TEST(TMainForm, MenusDeLajeSoComLajesAbertas) {
 
     // The requests go to the slab windows through the settings.
     fechar->trigger();
-    EXPECT_TRUE(Var_Global().Pedido_Sair);
+    EXPECT_TRUE(c.Sinais.Pedido_Sair);
     guardar->trigger();
-    EXPECT_TRUE(Var_Global().Pedido_Guardar);
-    casca_testes::Limpar_Sinais();
+    EXPECT_TRUE(c.Sinais.Pedido_Guardar);
+    c.Limpar();
     janela.Actualizar();
     EXPECT_FALSE(fechar->isEnabled());
     EXPECT_TRUE(todas->isEnabled()); // the window itself is still there
@@ -106,69 +108,69 @@ TEST(TMainForm, MenusDeLajeSoComLajesAbertas) {
 
 TEST(TMainForm, CloneAbreUmaSoJanela) {
     casca_testes::Aplicacao app;
-    casca_testes::Limpar_Sinais();
-    TMainForm janela;
+    casca_testes::Coordenacao c;
+    TMainForm janela(nullptr, &c.Coordenador);
     janela.show();
     janela.Arrancar(false);
-    Var_Global().Clone_Pendente = true;
+    c.Sinais.Clone_Pendente = true;
     janela.Actualizar();
     EXPECT_EQ(janela.Janelas_Filhas(), 1);
-    EXPECT_TRUE(Var_Global().Abrir_Clone);
-    EXPECT_TRUE(Var_Global().Abrir_Ficheiro);
-    EXPECT_EQ(Var_Global().Contador_Lajes, 1);
+    EXPECT_TRUE(c.Sinais.Abrir_Clone);
+    EXPECT_TRUE(c.Sinais.Abrir_Ficheiro);
+    EXPECT_EQ(c.Sinais.Contador_Lajes, 1);
     janela.Actualizar();
     janela.Actualizar();
     EXPECT_EQ(janela.Janelas_Filhas(), 1);
     janela.Area()->closeAllSubWindows();
-    casca_testes::Limpar_Sinais();
+    c.Limpar();
 }
 
 TEST(TMainForm, BotaoDePavimentosEsperaPelaLista) {
     casca_testes::Aplicacao app;
-    casca_testes::Limpar_Sinais();
-    TMainForm janela;
+    casca_testes::Coordenacao c;
+    TMainForm janela(nullptr, &c.Coordenador);
     janela.Arrancar(false);
     QAction* pavimentos = Accao(janela, "Botao3");
     EXPECT_FALSE(pavimentos->isEnabled());
     EXPECT_TRUE(pavimentos->toolTip().contains(QStringLiteral("Disponível numa próxima versão")));
     // The count of catalogue list windows the button will consult.
-    auto& c = janela.Catalogos();
+    auto& cat = janela.Catalogos();
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(c.Abrir());
-    EXPECT_FALSE(c.Abrir());
+        EXPECT_TRUE(cat.Abrir());
+    EXPECT_FALSE(cat.Abrir());
     janela.Lista_Catalogo_Fechada();
-    EXPECT_TRUE(c.Abrir());
+    EXPECT_TRUE(cat.Abrir());
 }
 
 TEST(TMainForm, NaoTerminaComUmaLajeQueNaoFecha) {
     casca_testes::Aplicacao app;
-    casca_testes::Limpar_Sinais();
-    TMainForm janela;
+    casca_testes::Coordenacao c;
+    TMainForm janela(nullptr, &c.Coordenador);
     janela.show();
     janela.Arrancar(false);
     janela.Area()->addSubWindow(new Janela_Teimosa)->show();
-    Var_Global().Laje_Aberta = true;
+    c.Sinais.Laje_Aberta = true;
     EXPECT_FALSE(janela.close());
     EXPECT_EQ(janela.Janelas_Filhas(), 1);
 
     // Another slab window closing clears the one flag of all slab windows; the one still open
     // keeps the program open all the same.
-    Var_Global().Laje_Aberta = false;
+    c.Sinais.Laje_Aberta = false;
     EXPECT_FALSE(janela.close());
     EXPECT_EQ(janela.Janelas_Filhas(), 1);
 
     // A flag left behind without any child window does not keep the program open.
-    Var_Global().Laje_Aberta = true;
+    c.Sinais.Laje_Aberta = true;
     for (QMdiSubWindow* s : janela.Area()->subWindowList())
         delete s;
     EXPECT_TRUE(janela.close());
-    EXPECT_FALSE(Var_Global().Laje_Aberta);
+    EXPECT_FALSE(c.Sinais.Laje_Aberta);
 }
 
 TEST(TMainForm, ListasDePrefabricados) {
     casca_testes::Aplicacao app;
-    casca_testes::Limpar_Sinais();
-    TMainForm janela;
+    casca_testes::Coordenacao c;
+    TMainForm janela(nullptr, &c.Coordenador);
     janela.show();
     janela.Arrancar(false);
     const struct {
@@ -178,12 +180,12 @@ TEST(TMainForm, ListasDePrefabricados) {
     } casos[] = {{"Lista_Vigotas", Tipo_Prefabricado::Vigotas, 3},
                  {"Lista_Abobadilhas", Tipo_Prefabricado::Abobadilhas, 12},
                  {"Lista_Tijoleiras", Tipo_Prefabricado::Tijoleiras, 12}};
-    for (const auto& c : casos) {
-        Accao(janela, c.accao)->trigger();
+    for (const auto& caso : casos) {
+        Accao(janela, caso.accao)->trigger();
         QMdiSubWindow* sub = janela.Area()->subWindowList().back();
         auto* lista = qobject_cast<TLista_Prefabricados*>(sub->widget());
         ASSERT_NE(lista, nullptr);
-        EXPECT_EQ(lista->Tipo(), c.tipo);
+        EXPECT_EQ(lista->Tipo(), caso.tipo);
         EXPECT_TRUE(sub->windowFlags() & Qt::FramelessWindowHint);
         // Every item's picture and caption answer a click with the item's number.
         QList<int> escolhidos;
@@ -196,10 +198,10 @@ TEST(TMainForm, ListasDePrefabricados) {
                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(l, &soltar);
         }
-        EXPECT_EQ(controlos, 2 * c.itens);
-        ASSERT_EQ(escolhidos.size(), 2 * c.itens);
+        EXPECT_EQ(controlos, 2 * caso.itens);
+        ASSERT_EQ(escolhidos.size(), 2 * caso.itens);
         EXPECT_EQ(escolhidos.front(), 1);
-        EXPECT_EQ(escolhidos.back(), c.itens);
+        EXPECT_EQ(escolhidos.back(), caso.itens);
         EXPECT_EQ(janela.statusBar()->currentMessage(),
                   QStringLiteral("Ficha disponível numa próxima versão"));
     }
@@ -217,8 +219,8 @@ TEST(TMainForm, ListasDePrefabricados) {
 
 TEST(TMainForm, EditarActuaNoControloComFoco) {
     casca_testes::Aplicacao app;
-    casca_testes::Limpar_Sinais();
-    TMainForm janela;
+    casca_testes::Coordenacao c;
+    TMainForm janela(nullptr, &c.Coordenador);
     janela.show();
     janela.Arrancar(false);
     auto* caixa = new QLineEdit(QStringLiteral("Laje do Piso 1"));
@@ -238,6 +240,25 @@ TEST(TMainForm, EditarActuaNoControloComFoco) {
     rotulo->setFocus();
     Accao(janela, "Colar")->trigger();
     EXPECT_EQ(rotulo->text(), QStringLiteral("OK"));
+}
+
+// Every menu reads in the same letter; the file menu keeps its tall items for its large pictures.
+TEST(TMainForm, MenusComAMesmaLetra) {
+    casca_testes::Aplicacao app;
+    casca_testes::Coordenacao c;
+    TMainForm janela(nullptr, &c.Coordenador);
+    const QList<QAction*> topo = janela.menuBar()->actions();
+    ASSERT_EQ(topo.size(), 6);
+    for (QAction* a : topo) {
+        QMenu* menu = a->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->font(), QApplication::font(menu))
+            << menu->title().toStdString() << ": " << menu->font().toString().toStdString();
+        EXPECT_EQ(a->font(), topo.front()->font()) << menu->title().toStdString();
+    }
+    QMenu* ficheiro = topo.front()->menu();
+    ficheiro->ensurePolished();
+    EXPECT_GE(ficheiro->actionGeometry(Accao(janela, "Nova_Laje")).height(), 65);
 }
 
 TEST(Listas_Prefabricados, LegendasDasPontas) {

@@ -2,6 +2,7 @@
 #include "Apoio_Testes.hpp"
 #include "analysis/windows/Paineis_Lista.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "ui/Coordenador_Janelas.hpp"
 #include "ui/Dialogo_Janela.hpp"
 #include "ui/Painel_Resultados.hpp"
 #include "ui/UDadosGeometricos.hpp"
@@ -62,9 +63,8 @@ protected:
         cfg.Caminho_Impressao = (pasta_.Caminho / "Impress").string() + "/";
         fs::create_directories(cfg.Caminho_Trabalho);
         cfg.Numero_Fabricante = 1;
-        cfg.Contador_Lajes = 1;
-        cfg.Abrir_Clone = cfg.Abrir_Ficheiro = cfg.Clone_Pendente = false;
-        cfg.Pedido_Guardar = cfg.Pedido_Sair = false;
+        // The main window counted the window it is about to open.
+        sinais_.Contador_Lajes = 1;
         Definir_Resposta_Automatica(Resultado_Sim);
     }
     void TearDown() override {
@@ -74,11 +74,14 @@ protected:
     }
 
     TForm_NovaLaje* Abrir(const Registo_Laje& laje = orvalis_testes::Laje_De_Teste()) {
-        janela_ = new TForm_NovaLaje(laje, QStringLiteral("(Path) novo"));
+        janela_ = Nova_Janela(laje);
         janela_->Definir_Dialogos(std::make_unique<Dialogos_Teste>(&r_));
         janela_->show();
         QApplication::processEvents();
         return janela_;
+    }
+    TForm_NovaLaje* Nova_Janela(const Registo_Laje& laje = orvalis_testes::Laje_De_Teste()) {
+        return new TForm_NovaLaje(laje, QStringLiteral("(Path) novo"), nullptr, &coordenador_);
     }
     bool Fechada() {
         return orvalis_testes::Esperar([&] { return janela_.isNull(); });
@@ -95,20 +98,23 @@ protected:
     orvalis_testes::Aplicacao app_;
     orvalis_testes::Pasta_Temporaria pasta_;
     Configuracao_Global guardada_;
+    // The flags the main window and the slab windows share, in a coordinator of the test's own.
+    Configuracao_Global sinais_;
+    Coordenador_Janelas coordenador_{sinais_};
     QPointer<TForm_NovaLaje> janela_;
     Respostas r_;
 };
 
 TEST_F(Gestor_Teste, NovaSemAlteracoesFechaSemPerguntar) {
     Abrir();
-    EXPECT_TRUE(Var_Global().Laje_Aberta);
+    EXPECT_TRUE(sinais_.Laje_Aberta);
     EXPECT_EQ(janela_->Nome_Ficheiro(), "Nil");
     EXPECT_EQ(janela_->Texto_Caminho(), QStringLiteral("(Path) novo"));
     janela_->close();
     ASSERT_TRUE(Fechada());
     EXPECT_EQ(r_.Perguntas, 0);
-    EXPECT_FALSE(Var_Global().Laje_Aberta);
-    EXPECT_EQ(Var_Global().Contador_Lajes, 0);
+    EXPECT_FALSE(sinais_.Laje_Aberta);
+    EXPECT_EQ(sinais_.Contador_Lajes, 0);
 }
 
 // The geometry window's copy comes back even when it was left with "X"; the window is then
@@ -228,7 +234,7 @@ TEST_F(Gestor_Teste, CloneDepoisDeMudarDeFabricante) {
     Abrir(laje);
     Var_Global().Numero_Fabricante = 2;
     janela_->Criar_Clone_Laje();
-    EXPECT_TRUE(Var_Global().Clone_Pendente);
+    EXPECT_TRUE(sinais_.Clone_Pendente);
     EXPECT_EQ(janela_->Registo().Fabricante_Nome.Ver(), " Orvalis ");
     EXPECT_EQ(janela_->Registo().Solucao_Nome.Ver(), "TARSA 150");
     Registo_Laje clone{};
@@ -243,13 +249,13 @@ TEST_F(Gestor_Teste, AbreOCloneQuandoMostrada) {
     laje.Identificacao = "Clonada";
     laje.Fabricante_Numero = 1;
     ASSERT_TRUE(Criar_Clone(Var_Global().Ficheiro_Clone, laje, 1));
-    Var_Global().Abrir_Clone = true;
-    Var_Global().Clone_Pendente = true;
+    sinais_.Abrir_Clone = true;
+    sinais_.Clone_Pendente = true;
     Abrir();
     ASSERT_TRUE(orvalis_testes::Esperar([&] { return janela_->Registo().Identificacao.Ver() == "Clonada"; }));
     EXPECT_FALSE(fs::exists(Var_Global().Ficheiro_Clone));
-    EXPECT_FALSE(Var_Global().Abrir_Clone);
-    EXPECT_FALSE(Var_Global().Clone_Pendente);
+    EXPECT_FALSE(sinais_.Abrir_Clone);
+    EXPECT_FALSE(sinais_.Clone_Pendente);
     EXPECT_EQ(janela_->Nome_Ficheiro(), "Nil");
 }
 
@@ -261,47 +267,47 @@ TEST_F(Gestor_Teste, AbreFicheiroPedidoErecusaFicheiroDanificado) {
 
     // Opening is asked for by the main window before the window shows; the test's dialogs are
     // handed over before the event loop runs.
-    Var_Global().Abrir_Ficheiro = true;
-    janela_ = new TForm_NovaLaje(orvalis_testes::Laje_De_Teste(), QStringLiteral("(Path) novo"));
+    sinais_.Abrir_Ficheiro = true;
+    janela_ = Nova_Janela();
     r_.Ficheiro_Abrir = bom;
     janela_->Definir_Dialogos(std::make_unique<Dialogos_Teste>(&r_));
     janela_->show();
     ASSERT_TRUE(orvalis_testes::Esperar([&] { return r_.Aberturas == 1; }));
     EXPECT_EQ(janela_->Registo().Identificacao.Ver(), "Do ficheiro");
     EXPECT_EQ(janela_->Nome_Ficheiro(), bom.string());
-    EXPECT_FALSE(Var_Global().Abrir_Ficheiro);
+    EXPECT_FALSE(sinais_.Abrir_Ficheiro);
     delete janela_.data();
 
     const fs::path curto = pasta_.Caminho / "Trabalho" / "curto.Orvalis";
     orvalis_testes::Escrever_Ficheiro(curto, std::string(100, 'x'));
-    Var_Global().Abrir_Ficheiro = true;
-    janela_ = new TForm_NovaLaje(orvalis_testes::Laje_De_Teste(), QStringLiteral("(Path) novo"));
+    sinais_.Abrir_Ficheiro = true;
+    janela_ = Nova_Janela();
     r_ = Respostas();
     r_.Ficheiro_Abrir = curto;
     janela_->Definir_Dialogos(std::make_unique<Dialogos_Teste>(&r_));
     janela_->show();
     ASSERT_TRUE(orvalis_testes::Esperar([&] { return r_.Aberturas == 1; }));
     EXPECT_EQ(r_.Avisos, 1);
-    EXPECT_EQ(janela_->Registo().Identificacao.Ver(), " Laje do Piso 1 ");
-    EXPECT_EQ(janela_->Nome_Ficheiro(), "Nil");
+    // Nothing is left open behind the message.
+    EXPECT_TRUE(Fechada());
 }
 
 TEST_F(Gestor_Teste, PedidosDaJanelaPrincipal) {
     Abrir();
     Alterar_Geometria(QStringLiteral("4"));
-    Var_Global().Pedido_Sair = true;
+    sinais_.Pedido_Sair = true;
     janela_->Verificar_Pedidos();
     ASSERT_TRUE(Fechada());
-    EXPECT_FALSE(Var_Global().Pedido_Sair);
+    EXPECT_FALSE(sinais_.Pedido_Sair);
 
     Abrir();
     const fs::path destino = pasta_.Caminho / "Trabalho" / "pedido.Orvalis";
     r_.Ficheiro_Guardar = destino;
-    Var_Global().Pedido_Guardar = true;
+    sinais_.Pedido_Guardar = true;
     janela_->Verificar_Pedidos();
     ASSERT_TRUE(Fechada());
     EXPECT_TRUE(fs::exists(destino));
-    EXPECT_FALSE(Var_Global().Pedido_Guardar);
+    EXPECT_FALSE(sinais_.Pedido_Guardar);
 }
 
 TEST_F(Gestor_Teste, EnrolarEDesenrolar) {
@@ -350,6 +356,75 @@ TEST_F(Gestor_Teste, CargasECalculoIndisponiveis) {
     ASSERT_EQ(janela_->Paginas()->count(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(janela_->Paginas()->tabText(i), paginas[i]);
+}
+
+} // namespace
+
+namespace {
+
+// One project file is edited in one window: asking to open it again brings that window forward
+// and leaves no second editor; giving up the choice of a file leaves no blank editor either.
+TEST_F(Gestor_Teste, FicheiroJaAbertoEEscolhaDesistida) {
+    Registo_Laje laje = orvalis_testes::Laje_De_Teste();
+    laje.Identificacao = "Do ficheiro";
+    const fs::path bom = pasta_.Caminho / "Trabalho" / "bom.Orvalis";
+    ASSERT_TRUE(Escrever_Laje(bom, laje));
+    sinais_.Abrir_Ficheiro = true;
+    r_.Ficheiro_Abrir = bom;
+    Abrir();
+    ASSERT_TRUE(orvalis_testes::Esperar([&] { return janela_->Nome_Ficheiro() == bom.string(); }));
+    QPointer<TForm_NovaLaje> primeira = janela_;
+
+    Respostas outra;
+    // The same file by another spelling of its path.
+    outra.Ficheiro_Abrir = pasta_.Caminho / "Trabalho" / "." / "bom.Orvalis";
+    sinais_.Abrir_Ficheiro = true;
+    QPointer<TForm_NovaLaje> segunda = Nova_Janela();
+    segunda->Definir_Dialogos(std::make_unique<Dialogos_Teste>(&outra));
+    segunda->show();
+    ASSERT_TRUE(orvalis_testes::Esperar([&] { return segunda.isNull(); }));
+    EXPECT_EQ(outra.Aberturas, 1);
+    EXPECT_EQ(outra.Avisos, 0);
+    EXPECT_FALSE(primeira.isNull());
+
+    Respostas desistiu; // the open dialog was cancelled
+    sinais_.Abrir_Ficheiro = true;
+    QPointer<TForm_NovaLaje> terceira = Nova_Janela();
+    terceira->Definir_Dialogos(std::make_unique<Dialogos_Teste>(&desistiu));
+    terceira->show();
+    ASSERT_TRUE(orvalis_testes::Esperar([&] { return terceira.isNull(); }));
+    EXPECT_EQ(desistiu.Aberturas, 1);
+    EXPECT_FALSE(primeira.isNull());
+
+    // Once the first window is gone, the file opens again.
+    delete primeira.data();
+    Respostas de_novo;
+    de_novo.Ficheiro_Abrir = bom;
+    sinais_.Abrir_Ficheiro = true;
+    janela_ = Nova_Janela();
+    janela_->Definir_Dialogos(std::make_unique<Dialogos_Teste>(&de_novo));
+    janela_->show();
+    ASSERT_TRUE(orvalis_testes::Esperar([&] { return janela_->Nome_Ficheiro() == bom.string(); }));
+    EXPECT_FALSE(janela_.isNull());
+}
+
+// The side bar is part of the keyboard's way through the window.
+TEST_F(Gestor_Teste, BarraLateralComTeclado) {
+    Abrir();
+    auto* setup = janela_->findChild<QToolButton*>(QStringLiteral("Lateral_Setup"));
+    auto* clone = janela_->findChild<QToolButton*>(QStringLiteral("Lateral_Clone"));
+    ASSERT_NE(setup, nullptr);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_TRUE(setup->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(clone->focusPolicy() & Qt::TabFocus);
+    // Following the tab chain from the first side button reaches the clone button.
+    QWidget* w = setup;
+    bool encontrado = false;
+    for (int i = 0; i < 50 && !encontrado; ++i) {
+        w = w->nextInFocusChain();
+        encontrado = w == clone;
+    }
+    EXPECT_TRUE(encontrado);
 }
 
 } // namespace

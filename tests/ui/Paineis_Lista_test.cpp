@@ -5,7 +5,9 @@
 #include "ui/Dialogo_Janela.hpp"
 
 #include <QImage>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace orvalis;
@@ -112,6 +114,87 @@ TEST_F(Lista_Teste, AbreNaEntradaEscolhidaAntes) {
     const int x = 11 * Largura_Entrada_Painel - lista.Vista()->horizontalScrollBar()->value();
     EXPECT_GE(x, 0);
     EXPECT_LE(x + Largura_Entrada_Painel, lista.Vista()->viewport()->width() + 1);
+}
+
+// The keyboard walks the drawn entries (here 101, 110, 203 and 212), skipping the blank places, and
+// the list scrolls to keep the marked entry in view.
+TEST_F(Lista_Teste, TeclasMovemAMarcaEntreAsEntradas) {
+    Imagem("110");
+    TListas_Paineis lista(1, 1, 101);
+    lista.resize(600, 500);
+    lista.show();
+    Vista_Paineis* vista = lista.Vista();
+    // The list holds the keyboard from the start.
+    QApplication::setActiveWindow(&lista);
+    ASSERT_TRUE(orvalis_testes::Esperar([&] { return QApplication::focusWidget() == vista; }));
+
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mod;
+        int linha, coluna;
+    } passos[] = {
+        {Qt::Key_Left, Qt::NoModifier, 1, 1},      // nothing to the left: stays
+        {Qt::Key_Right, Qt::NoModifier, 1, 10},    // past the blank 102..109
+        {Qt::Key_Right, Qt::NoModifier, 1, 10},    // end of the row: stays
+        {Qt::Key_Down, Qt::NoModifier, 2, 12},     // nearest to column 10 in row 2
+        {Qt::Key_Left, Qt::NoModifier, 2, 3},      //
+        {Qt::Key_Down, Qt::NoModifier, 2, 3},      // rows 3..6 are blank: stays
+        {Qt::Key_Up, Qt::NoModifier, 1, 1},        // nearest to column 3 in row 1
+        {Qt::Key_End, Qt::NoModifier, 1, 10},      //
+        {Qt::Key_Home, Qt::NoModifier, 1, 1},      //
+        {Qt::Key_End, Qt::ControlModifier, 2, 12}, // last entry of the list
+        {Qt::Key_Home, Qt::ControlModifier, 1, 1}, // first entry of the list
+        {Qt::Key_PageDown, Qt::NoModifier, 2, 3},  //
+        {Qt::Key_PageUp, Qt::NoModifier, 1, 1},    //
+    };
+    for (const auto& p : passos) {
+        QTest::keyClick(vista, p.tecla, p.mod);
+        SCOPED_TRACE(QTest::toString(QKeySequence(p.tecla | p.mod)));
+        EXPECT_EQ(lista.Linha_Marcada(), p.linha);
+        EXPECT_EQ(lista.Coluna_Marcada(), p.coluna);
+        const int x = (p.coluna - 1) * Largura_Entrada_Painel - vista->horizontalScrollBar()->value();
+        const int y = (p.linha - 1) * Altura_Linha_Painel - vista->verticalScrollBar()->value();
+        EXPECT_GE(x, 0);
+        EXPECT_LE(x + Largura_Entrada_Painel, vista->viewport()->width());
+        EXPECT_GE(y, 0);
+        EXPECT_LE(y + Altura_Linha_Painel, vista->viewport()->height());
+    }
+    EXPECT_TRUE(lista.isVisible());
+    EXPECT_FALSE(lista.Escolhido());
+}
+
+// Enter chooses the marked entry as a double click does; Escape leaves without choosing.
+TEST_F(Lista_Teste, EnterEscolheEEscapeSai) {
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        TListas_Paineis lista(1, 1, 101);
+        lista.show();
+        QTest::keyClick(lista.Vista(), Qt::Key_Down);
+        QTest::keyClick(lista.Vista(), enter);
+        EXPECT_TRUE(orvalis_testes::Esperar([&] { return !lista.isVisible(); }));
+        EXPECT_TRUE(lista.Escolhido());
+        EXPECT_EQ(lista.Codigo_Texto(), "203");
+        EXPECT_EQ(lista.result(), QDialog::Accepted);
+    }
+    {
+        TListas_Paineis lista(1, 1, 101);
+        lista.show();
+        QTest::keyClick(lista.Vista(), Qt::Key_Down);
+        QTest::keyClick(lista.Vista(), Qt::Key_Escape);
+        EXPECT_TRUE(orvalis_testes::Esperar([&] { return !lista.isVisible(); }));
+        EXPECT_FALSE(lista.Escolhido());
+        EXPECT_EQ(lista.result(), QDialog::Rejected);
+    }
+    {
+        // On the cancel button Enter presses it, not the choice.
+        TListas_Paineis lista(1, 1, 101);
+        lista.show();
+        auto* cancelar = lista.findChild<QPushButton*>(QStringLiteral("Cancelar"));
+        ASSERT_NE(cancelar, nullptr);
+        cancelar->setFocus();
+        QTest::keyClick(cancelar, Qt::Key_Return);
+        EXPECT_TRUE(orvalis_testes::Esperar([&] { return !lista.isVisible(); }));
+        EXPECT_FALSE(lista.Escolhido());
+    }
 }
 
 TEST_F(Lista_Teste, FicheiroDaListaEmFalta) {

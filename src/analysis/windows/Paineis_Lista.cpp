@@ -6,12 +6,15 @@
 #include "core/Pastas.hpp"
 #include "core/Procurar_Ficheiro.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
 #include "ui/Dialogo_Janela.hpp"
+#include "ui/Estilo_Janelas.hpp"
 #include "ui/Imagem_Empacotada.hpp"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,11 +27,6 @@ namespace orvalis {
 namespace fs = std::filesystem;
 
 namespace {
-
-QColor Cor(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFFu), static_cast<int>((bgr >> 8) & 0xFFu),
-                  static_cast<int>((bgr >> 16) & 0xFFu));
-}
 
 // The list file is a plain text; a packed one (".KORMOT") is read through its plain copy.
 Tabela_Paineis Ler_Lista(const fs::path& ficheiro) {
@@ -48,6 +46,79 @@ Tabela_Paineis Ler_Lista(const fs::path& ficheiro) {
 
 bool Posicao_Valida(int linha, int coluna) {
     return linha >= 1 && linha <= Linhas_Paineis && coluna >= 1 && coluna <= Colunas_Codigo;
+}
+
+// Keyboard moves of the mark. Only drawn entries (those with a picture) can be marked, so every
+// move lands on the next drawn entry that way, and the mark stays put at the edge.
+struct Posicao {
+    int Linha = 0, Coluna = 0;
+};
+
+// The first drawn column of a row from `desde` on, stepping by `passo`; 0 when none.
+int Coluna_Desenhada(const TListas_Paineis& lista, int linha, int desde, int passo) {
+    for (int c = desde; c >= 1 && c <= Colunas_Codigo; c += passo)
+        if (lista.Tem_Imagem(linha, c)) return c;
+    return 0;
+}
+
+// The drawn column of a row nearest to a column, the left one on a tie; 0 when none.
+int Coluna_Mais_Proxima(const TListas_Paineis& lista, int linha, int coluna) {
+    for (int d = 0; d < Colunas_Codigo; ++d)
+        for (int c : {coluna - d, coluna + d})
+            if (lista.Tem_Imagem(linha, c)) return c;
+    return 0;
+}
+
+// The nearest row that way holding a drawn entry, at the column nearest the present one.
+Posicao Linha_Seguinte(const TListas_Paineis& lista, Posicao p, int passo) {
+    for (int l = p.Linha + passo; l >= 1 && l <= Linhas_Paineis; l += passo)
+        if (const int c = Coluna_Mais_Proxima(lista, l, p.Coluna); c != 0) return {l, c};
+    return p;
+}
+
+Posicao Primeira_Ou_Ultima(const TListas_Paineis& lista, bool ultima) {
+    for (int i = 0; i < Linhas_Paineis; ++i) {
+        const int l = ultima ? Linhas_Paineis - i : i + 1;
+        if (const int c = Coluna_Desenhada(lista, l, ultima ? Colunas_Codigo : 1, ultima ? -1 : 1); c != 0)
+            return {l, c};
+    }
+    return {};
+}
+
+// Where a key moves the mark; `pagina` is how many rows Page Up/Down pass. The position itself when
+// the key moves nothing.
+Posicao Mover_Marca(const TListas_Paineis& lista, Posicao p, int tecla, bool ctrl, int pagina) {
+    const bool fim = tecla == Qt::Key_End;
+    if (!Posicao_Valida(p.Linha, p.Coluna) || (ctrl && (tecla == Qt::Key_Home || fim))) {
+        const Posicao q = Primeira_Ou_Ultima(lista, fim);
+        return q.Linha != 0 ? q : p;
+    }
+    int c = 0;
+    switch (tecla) {
+    case Qt::Key_Right:
+        c = Coluna_Desenhada(lista, p.Linha, p.Coluna + 1, 1);
+        break;
+    case Qt::Key_Left:
+        c = Coluna_Desenhada(lista, p.Linha, p.Coluna - 1, -1);
+        break;
+    case Qt::Key_Home:
+        c = Coluna_Desenhada(lista, p.Linha, 1, 1);
+        break;
+    case Qt::Key_End:
+        c = Coluna_Desenhada(lista, p.Linha, Colunas_Codigo, -1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        return Linha_Seguinte(lista, p, tecla == Qt::Key_Down ? 1 : -1);
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        for (int i = 0; i < pagina; ++i)
+            p = Linha_Seguinte(lista, p, tecla == Qt::Key_PageDown ? 1 : -1);
+        return p;
+    default:
+        break;
+    }
+    return c != 0 ? Posicao{p.Linha, c} : p;
 }
 
 } // namespace
@@ -75,19 +146,18 @@ TListas_Paineis::TListas_Paineis(int linha, int coluna, std::int32_t codigo, QWi
         new QLabel(QStringLiteral("  Escolha o tipo de painel da laje (duplo clique sobre o painel)"));
     cabecalho->setObjectName(QStringLiteral("Cabecalho"));
     cabecalho->setMinimumHeight(34);
-    cabecalho->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                            "stop:0 #1f4e79, stop:1 #6d9bc3); color: white; "
-                                            "font: bold 11pt 'Verdana'; }"));
+    Pintar_Faixa(cabecalho, Faixa::Titulo_Modal);
+    cabecalho->setFont(Fonte_Janela("Verdana", 11, true));
     vista_ = new Vista_Paineis(this);
 
     auto* escolher = new QPushButton(QStringLiteral("Escolher"));
     escolher->setObjectName(QStringLiteral("Escolher"));
     auto* cancelar = new QPushButton(QStringLiteral("Cancelar"));
     cancelar->setObjectName(QStringLiteral("Cancelar"));
-    for (QPushButton* b : {escolher, cancelar}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {escolher, cancelar})
         b->setMinimumWidth(110);
-    }
+    // Enter on a focused button presses it; elsewhere it chooses the marked entry.
+    escolher->setDefault(true);
     connect(escolher, &QPushButton::clicked, this, [this] { Escolher(linha_marcada_, coluna_marcada_); });
     connect(cancelar, &QPushButton::clicked, this, [this] { Desaparecer_E_Fechar(this); });
 
@@ -105,10 +175,12 @@ TListas_Paineis::TListas_Paineis(int linha, int coluna, std::int32_t codigo, QWi
     resize(5 * Largura_Entrada_Painel + 40, 4 * Altura_Linha_Painel + 110);
 
     if (tabela_.Ficheiro_Em_Falta)
-        Dialogo(QStringLiteral("Lista de Paineis"), QString::fromLatin1(Mensagem_Falta_Lista), QString(),
+        Dialogo(QStringLiteral("Lista de Paineis"), Qs(Mensagem_Falta_Lista), QString(),
                 QStringLiteral("TErro"), pai);
     if (Posicao_Valida(linha_marcada_, coluna_marcada_))
         vista_->Mostrar_Entrada(linha_marcada_, coluna_marcada_);
+    // The list takes the keys from the start.
+    vista_->setFocus();
 }
 
 std::string TListas_Paineis::Codigo_Da_Entrada(int linha, int coluna) const {
@@ -151,6 +223,14 @@ void TListas_Paineis::showEvent(QShowEvent* evento) {
     Aparecer(this);
 }
 
+void TListas_Paineis::reject() {
+    // Closing runs through here once the fade is over.
+    if (A_Desaparecer(this))
+        QDialog::reject();
+    else
+        Desaparecer_E_Fechar(this);
+}
+
 void TListas_Paineis::closeEvent(QCloseEvent* evento) {
     if (A_Desaparecer(this)) {
         QDialog::closeEvent(evento);
@@ -167,6 +247,7 @@ Vista_Paineis::Vista_Paineis(TListas_Paineis* lista) : QAbstractScrollArea(lista
     setObjectName(QStringLiteral("Vista_Paineis"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::StrongFocus);
     horizontalScrollBar()->setSingleStep(Largura_Entrada_Painel / 4);
     verticalScrollBar()->setSingleStep(Altura_Linha_Painel / 4);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -217,6 +298,29 @@ void Vista_Paineis::mouseDoubleClickEvent(QMouseEvent* evento) {
     if (e.Linha != 0) lista_->Escolher(e.Linha, e.Coluna);
 }
 
+void Vista_Paineis::keyPressEvent(QKeyEvent* evento) {
+    const int tecla = evento->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        lista_->Escolher(lista_->linha_marcada_, lista_->coluna_marcada_);
+        return;
+    }
+    const Posicao antes{lista_->linha_marcada_, lista_->coluna_marcada_};
+    const int pagina = std::max(1, viewport()->height() / Altura_Linha_Painel);
+    const Posicao depois =
+        Mover_Marca(*lista_, antes, tecla, evento->modifiers().testFlag(Qt::ControlModifier), pagina);
+    const bool tecla_de_movimento =
+        tecla == Qt::Key_Left || tecla == Qt::Key_Right || tecla == Qt::Key_Up || tecla == Qt::Key_Down ||
+        tecla == Qt::Key_PageUp || tecla == Qt::Key_PageDown || tecla == Qt::Key_Home || tecla == Qt::Key_End;
+    if (!tecla_de_movimento) {
+        QAbstractScrollArea::keyPressEvent(evento);
+        return;
+    }
+    // A movement key never scrolls the list by itself: the view follows the mark.
+    if (depois.Linha != antes.Linha || depois.Coluna != antes.Coluna)
+        lista_->Marcar(depois.Linha, depois.Coluna);
+    if (Posicao_Valida(depois.Linha, depois.Coluna)) Mostrar_Entrada(depois.Linha, depois.Coluna);
+}
+
 void Vista_Paineis::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -225,11 +329,8 @@ void Vista_Paineis::paintEvent(QPaintEvent*) {
     const int dy = verticalScrollBar()->value();
     p.fillRect(viewport()->rect(), QColor(250, 250, 250));
 
-    QFont fonte_titulo(QStringLiteral("Verdana"));
-    fonte_titulo.setPixelSize(10);
-    QFont fonte_codigo(QStringLiteral("Verdana"));
-    fonte_codigo.setPixelSize(11);
-    fonte_codigo.setBold(true);
+    const QFont fonte_titulo = Fonte_Janela_Pixeis("Verdana", 10);
+    const QFont fonte_codigo = Fonte_Janela_Pixeis("Verdana", 11, true);
 
     for (int l = 1; l <= Linhas_Paineis; ++l) {
         const int y0 = (l - 1) * Altura_Linha_Painel - dy;
@@ -244,19 +345,19 @@ void Vista_Paineis::paintEvent(QPaintEvent*) {
             const Entrada_Painel* e = lista_->tabela_.Entrada(l, c);
             const QRect caixa(x0 + 4, y0 + 4, Largura_Entrada_Painel - 8, Altura_Linha_Painel - 9);
             p.setPen(QPen(QColor(150, 150, 150), 1));
-            p.setBrush(Cor(e->Cor_Fundo));
+            p.setBrush(Cor_Programa(e->Cor_Fundo));
             p.drawRoundedRect(caixa, 4, 4);
 
             // Title (two lines at most), picture, then "SN# code".
-            p.setPen(Cor(e->Cor_Texto));
+            p.setPen(Cor_Programa(e->Cor_Texto));
             p.setFont(fonte_titulo);
             const QRect zona_titulo(caixa.left() + 4, caixa.top() + 2, caixa.width() - 8, 26);
             p.drawText(zona_titulo, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                       QString::fromStdString(Win1252_Para_Utf8(e->Titulo)));
+                       Qs_Win1252(e->Titulo));
             const QRect zona_codigo(caixa.left() + 4, caixa.bottom() - 18, caixa.width() - 8, 16);
             p.setFont(fonte_codigo);
             p.drawText(zona_codigo, Qt::AlignHCenter | Qt::AlignVCenter,
-                       QStringLiteral("SN# ") + QString::fromStdString(lista_->Codigo_Da_Entrada(l, c)));
+                       QStringLiteral("SN# ") + Qs(lista_->Codigo_Da_Entrada(l, c)));
 
             const QImage& imagem =
                 lista_->imagens_[static_cast<std::size_t>(l - 1)][static_cast<std::size_t>(c - 1)];
@@ -271,7 +372,7 @@ void Vista_Paineis::paintEvent(QPaintEvent*) {
 
             if (l == lista_->linha_marcada_ && c == lista_->coluna_marcada_) {
                 p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(Cor(e->Cor_Realce), 3));
+                p.setPen(QPen(Cor_Programa(e->Cor_Realce), 3));
                 p.drawRoundedRect(caixa.adjusted(-2, -2, 2, 2), 5, 5);
             }
         }

@@ -3,6 +3,8 @@
 // twelve entries (rows 140 pixels high, entries 180 pixels apart, scrolled sideways), each entry
 // a box with the panel's title, its list picture and "SN# " + its code. The entry chosen before is
 // outlined. A double click on an entry whose picture exists chooses it and closes the window.
+// From the keyboard: the arrows, Page Up/Down and Home/End move the mark among the drawn entries,
+// Enter chooses the marked one, Escape leaves without choosing.
 #include "analysis/Codigos_Configuracao.hpp"
 
 #include <QAbstractScrollArea>
@@ -34,6 +36,8 @@ public:
     bool Escolher(int linha, int coluna);
     // Marks an entry (single click); the choose button takes the marked entry.
     void Marcar(int linha, int coluna);
+    int Linha_Marcada() const { return linha_marcada_; }
+    int Coluna_Marcada() const { return coluna_marcada_; }
 
     // The choice, valid when Escolhido().
     bool Escolhido() const { return escolhido_; }
@@ -49,6 +53,9 @@ public:
     std::string Codigo_Da_Entrada(int linha, int coluna) const;
 
     Vista_Paineis* Vista() const { return vista_; }
+
+    // Escape and the window's own cancel fade out like the cancel button.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -88,6 +95,7 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     TListas_Paineis* lista_;

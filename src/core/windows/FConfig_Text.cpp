@@ -1,7 +1,9 @@
 #include "core/windows/FConfig_Text.hpp"
 
 #include "core/Fontes_Utilizador.hpp"
+#include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
+#include "ui/Estilo_Janelas.hpp"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,7 +20,7 @@ namespace {
 
 QIcon Amostra_Cor(std::int32_t cor) {
     QPixmap p(16, 16);
-    p.fill(Cor_Qt(cor));
+    p.fill(Cor_Programa(static_cast<std::uint32_t>(cor)));
     QPainter g(&p);
     g.setPen(Qt::gray);
     g.drawRect(0, 0, 15, 15);
@@ -29,16 +31,8 @@ QIcon Amostra_Cor(std::int32_t cor) {
 
 QFont Fonte_Qt(const Fonte_Utilizador& fonte, double pontos) {
     static const char* const familias[4] = {"Arial", "Courier New", "Times New Roman", "Verdana"};
-    QFont f(QString::fromLatin1(familias[Face_Indice_De(fonte) - 1]));
-    f.setPointSizeF(pontos);
     const int estilo = Estilo_Indice_De(fonte);
-    f.setItalic(estilo == 2);
-    f.setBold(estilo == 3);
-    return f;
-}
-
-QColor Cor_Qt(std::int32_t cor) {
-    return QColor(Vermelho(cor), Verde(cor), Azul(cor));
+    return Fonte_Janela(familias[Face_Indice_De(fonte) - 1], pontos, estilo == 3, estilo == 2);
 }
 
 TFConfig_Text::TFConfig_Text(const Fonte_Utilizador& fonte, QWidget* pai)
@@ -57,9 +51,7 @@ TFConfig_Text::TFConfig_Text(const Fonte_Utilizador& fonte, QWidget* pai)
     auto* vf = new QVBoxLayout(caixa_faces);
     faces_ = new QButtonGroup(this);
     for (std::size_t i = 0; i < Faces_Utilizador.size(); ++i) {
-        auto* b = new QRadioButton(
-            QString::fromUtf8(Faces_Utilizador[i].data(), static_cast<int>(Faces_Utilizador[i].size())),
-            caixa_faces);
+        auto* b = new QRadioButton(Qs(Faces_Utilizador[i]), caixa_faces);
         faces_->addButton(b, static_cast<int>(i) + 1);
         vf->addWidget(b);
     }
@@ -69,9 +61,7 @@ TFConfig_Text::TFConfig_Text(const Fonte_Utilizador& fonte, QWidget* pai)
     auto* ve = new QVBoxLayout(caixa_estilos);
     estilos_ = new QButtonGroup(this);
     for (std::size_t i = 0; i < Estilos_Utilizador.size(); ++i) {
-        auto* b = new QRadioButton(
-            QString::fromUtf8(Estilos_Utilizador[i].data(), static_cast<int>(Estilos_Utilizador[i].size())),
-            caixa_estilos);
+        auto* b = new QRadioButton(Qs(Estilos_Utilizador[i]), caixa_estilos);
         estilos_->addButton(b, static_cast<int>(i) + 1);
         ve->addWidget(b);
     }
@@ -82,8 +72,7 @@ TFConfig_Text::TFConfig_Text(const Fonte_Utilizador& fonte, QWidget* pai)
     auto* vc = new QVBoxLayout(caixa_cor);
     cores_ = new QComboBox(caixa_cor);
     for (const auto& c : Cores_Utilizador)
-        cores_->addItem(Amostra_Cor(c.Cor), QString::fromUtf8(c.Nome.data(), static_cast<int>(c.Nome.size())),
-                        c.Cor);
+        cores_->addItem(Amostra_Cor(c.Cor), Qs(c.Nome), c.Cor);
     if (Posicao_Cor(escolha_.Cor) < 0)
         cores_->addItem(Amostra_Cor(escolha_.Cor), QStringLiteral("Personalizada"), escolha_.Cor & 0xFFFFFF);
     vc->addWidget(cores_);
@@ -159,7 +148,7 @@ void TFConfig_Text::showEvent(QShowEvent* evento) {
 void TFConfig_Text::Actualizar_Exemplo() {
     exemplo_->setFont(Fonte_Qt(escolha_, 16));
     QPalette paleta = exemplo_->palette();
-    paleta.setColor(QPalette::WindowText, Cor_Qt(escolha_.Cor));
+    paleta.setColor(QPalette::WindowText, Cor_Programa(static_cast<std::uint32_t>(escolha_.Cor)));
     exemplo_->setPalette(paleta);
 }
 

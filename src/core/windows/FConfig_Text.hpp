@@ -42,8 +42,7 @@ private:
     QLabel* exemplo_ = nullptr;
 };
 
-// The Qt font and colour of a font block at a given point size.
+// The Qt font of a font block at a given point size.
 QFont Fonte_Qt(const Fonte_Utilizador& fonte, double pontos);
-QColor Cor_Qt(std::int32_t cor);
 
 } // namespace orvalis

@@ -3,8 +3,10 @@
 #include "core/Fontes_Utilizador.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "core/windows/FConfig_Text.hpp"
+#include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
 #include "ui/Dialogo_Janela.hpp"
+#include "ui/Estilo_Janelas.hpp"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -33,16 +35,8 @@ const QString Sem_Botoes;
 
 const QString Titulo_Janela = QStringLiteral("Configuração do Utilizador");
 
-QString Q(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-std::string Caminho_Texto(const fs::path& p) {
-    return p.string();
-}
-
 template <std::size_t N> QString Texto_Campo(const Texto_Fixo<N>& t) {
-    return QString::fromStdString(t.Utf8());
+    return Qs(t.Utf8());
 }
 
 } // namespace
@@ -70,7 +64,7 @@ TFConfig_Utilizador::TFConfig_Utilizador(const fs::path& ficheiro_registo, const
     std::error_code ec;
     if (fs::exists(ficheiro_registo_, ec)) {
         const auto lido = Ler_Utilizador(ficheiro_registo_, *registo_);
-        if (!lido) Dialogo(Titulo_Janela, Q(lido.Mensagem), Sem_Botoes, QStringLiteral("TErro"), this);
+        if (!lido) Dialogo(Titulo_Janela, Qs(lido.Mensagem), Sem_Botoes, QStringLiteral("TErro"), this);
     }
     Completar_Fontes(*registo_);
     Construir();
@@ -99,7 +93,7 @@ void TFConfig_Utilizador::Construir() {
     };
     int r = 0;
     for (const auto& d : definicoes) {
-        grelha->addWidget(new QLabel(QString::fromUtf8(d.rotulo), dados), r, 0);
+        grelha->addWidget(new QLabel(Qs(d.rotulo), dados), r, 0);
         auto* e = new QLineEdit(dados);
         e->setMaxLength(d.capacidade);
         e->setMinimumWidth(380);
@@ -130,7 +124,7 @@ void TFConfig_Utilizador::Construir() {
     logo_->setObjectName(QStringLiteral("Logo"));
     logo_->setFixedSize(260, 100);
     logo_->setAlignment(Qt::AlignCenter);
-    logo_->setStyleSheet(QStringLiteral("border: 1px solid #9aa4b4; background: white;"));
+    Estilo_Moldura_Imagem(logo_);
     hl->addWidget(logo_);
     auto* alterar = new QPushButton(QStringLiteral("Alterar Imagem"), caixa_logo);
     alterar->setObjectName(QStringLiteral("Alterar_Imagem"));
@@ -163,7 +157,7 @@ void TFConfig_Utilizador::Desenhar_Linhas() {
         const Fonte_Utilizador& f = registo_->Fonte[k];
         linhas_[k]->setFont(Fonte_Qt(f, 11));
         QPalette p = linhas_[k]->palette();
-        p.setColor(QPalette::Text, Cor_Qt(f.Cor));
+        p.setColor(QPalette::Text, Cor_Programa(static_cast<std::uint32_t>(f.Cor)));
         linhas_[k]->setPalette(p);
     }
 }
@@ -172,12 +166,11 @@ void TFConfig_Utilizador::Mostrar_Logo() {
     QImage imagem;
     // The record's logo is written out, read and its file removed, as the reports do.
     if (!ficheiro_logo_.empty() && Escrever_Logo(*registo_, ficheiro_logo_)) {
-        imagem.load(QString::fromStdString(Caminho_Texto(ficheiro_logo_)), "BMP");
+        imagem.load(Qs_Caminho(ficheiro_logo_), "BMP");
         std::error_code ec;
         fs::remove(ficheiro_logo_, ec);
     }
-    if (imagem.isNull() && !logo_omissao_.empty())
-        imagem.load(QString::fromStdString(Caminho_Texto(logo_omissao_)));
+    if (imagem.isNull() && !logo_omissao_.empty()) imagem.load(Qs_Caminho(logo_omissao_));
     if (imagem.isNull()) {
         logo_->setPixmap({});
         logo_->setText(QStringLiteral("(sem logo)"));
@@ -205,18 +198,18 @@ bool TFConfig_Utilizador::Alterar_Logo(const QString& ficheiro) {
     if (imagem.width() > static_cast<int>(Logo_Largura_Maxima) ||
         imagem.height() > static_cast<int>(Logo_Altura_Maxima) || tamanho.width() > 256 ||
         tamanho.height() > 96) {
-        Dialogo(Titulo_Janela, Q(Aviso_Logo_Grande), Sem_Botoes, QStringLiteral("TInformacao"), this);
+        Dialogo(Titulo_Janela, Qs(Aviso_Logo_Grande), Sem_Botoes, QStringLiteral("TInformacao"), this);
         return false;
     }
     // The file as it is when it is already what the record keeps; otherwise converted.
-    Resultado_Ficheiro aceite = Aceitar_Logo_Ficheiro(fs::path(ficheiro.toStdString()), *registo_);
+    Resultado_Ficheiro aceite = Aceitar_Logo_Ficheiro(Caminho_De(ficheiro), *registo_);
     if (!aceite) {
         const QByteArray bmp = Bitmap_24_Bits(imagem);
         aceite =
             Aceitar_Logo(std::string_view(bmp.constData(), static_cast<std::size_t>(bmp.size())), *registo_);
     }
     if (!aceite) {
-        Dialogo(Titulo_Janela, Q(aceite.Mensagem), Sem_Botoes, QStringLiteral("TErro"), this);
+        Dialogo(Titulo_Janela, Qs(aceite.Mensagem), Sem_Botoes, QStringLiteral("TErro"), this);
         return false;
     }
     Mostrar_Logo();
@@ -253,11 +246,11 @@ bool TFConfig_Utilizador::Guardar() {
     if (terminado_) return false; // already saved (or left) and closing
     Guardar_Textos();
     const auto r = Guardar_Utilizador(ficheiro_registo_, *registo_, [this](std::string_view mensagem) {
-        return Dialogo(Titulo_Janela, Q(mensagem), QStringLiteral("BSIM_NAO_CANCELAR"),
+        return Dialogo(Titulo_Janela, Qs(mensagem), QStringLiteral("BSIM_NAO_CANCELAR"),
                        QStringLiteral("TConfirmacao"), this);
     });
     if (!r.Gravado && !r.Mensagem.empty()) {
-        Dialogo(Titulo_Janela, Q(r.Mensagem), Sem_Botoes, QStringLiteral("TErro"), this);
+        Dialogo(Titulo_Janela, Qs(r.Mensagem), Sem_Botoes, QStringLiteral("TErro"), this);
         return false;
     }
     terminado_ = true;

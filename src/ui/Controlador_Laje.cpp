@@ -1,0 +1,201 @@
+#include "ui/Controlador_Laje.hpp"
+
+#include "analysis/Codigos_Configuracao.hpp"
+#include "analysis/windows/Paineis_Lista.hpp"
+#include "core/UN_VarGlobal.hpp"
+#include "ui/Conversoes_Qt.hpp"
+#include "ui/Coordenador_Janelas.hpp"
+#include "ui/Imagem_Empacotada.hpp"
+#include "ui/UDadosGeometricos.hpp"
+#include "ui/UDadosInformativos.hpp"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace orvalis {
+namespace fs = std::filesystem;
+
+namespace {
+// Brings a slab editor to the front, inside the main window's area or on its own.
+void Trazer_A_Frente(QWidget* editor) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(editor->parentWidget())) {
+        if (sub->isMinimized()) sub->showNormal();
+        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        return;
+    }
+    editor->raise();
+    editor->activateWindow();
+}
+} // namespace
+
+Controlador_Laje::Controlador_Laje(const Registo_Laje& registo, Coordenador_Janelas& coordenador,
+                                   QWidget* janela)
+    : QObject(janela), registo_(registo), ficheiro_(fs::path(Var_Global().Caminho_Trabalho)),
+      coordenador_(coordenador), janela_(janela), dialogos_(Dialogos_Do_Utilizador(janela)),
+      dim_(std::make_unique<TDimObject>()), tipo_(std::make_unique<TPavimento>(registo.Solucao_Textos)) {
+    coordenador_.Laje_Criada();
+    numero_fabricante_ = registo_.Fabricante_Numero;
+    fabricante_curto_ = Nome_Fabricante_Curto(registo_.Fabricante_Nome.Ver());
+    // The slab-type list opens on the entry of the slab's own code.
+    const Posicao_Lista pos = Posicao_Do_Codigo(registo_.Codigo_Configuracao);
+    linha_lista_ = pos.Linha;
+    coluna_lista_ = pos.Coluna;
+    codigo_lista_ = registo_.Codigo_Configuracao;
+    Carregar_Imagens();
+}
+
+Controlador_Laje::~Controlador_Laje() {
+    coordenador_.Esquecer_Editor(janela_);
+    coordenador_.Laje_Fechada();
+}
+
+void Controlador_Laje::Definir_Dialogos(std::unique_ptr<Dialogos_Laje> dialogos) {
+    if (dialogos) dialogos_ = std::move(dialogos);
+}
+
+void Controlador_Laje::Carregar_Imagens() {
+    const Configuracao_Global& cfg = Var_Global();
+    imagem_forma_ = Ler_Imagem_Empacotada(
+        Imagem_Laje_Painel(cfg.Caminho_Lista, registo_.Codigo_Configuracao_Texto.Utf8()));
+    imagem_tipo_ = Ler_Imagem_Empacotada(Textos_Dimensionamento(registo_, cfg.Caminho_Impressao).Imagem);
+}
+
+void Controlador_Laje::Registo_Substituido() {
+    *tipo_ = TPavimento(registo_.Solucao_Textos);
+    const Posicao_Lista pos = Posicao_Do_Codigo(registo_.Codigo_Configuracao);
+    linha_lista_ = pos.Linha;
+    coluna_lista_ = pos.Coluna;
+    codigo_lista_ = registo_.Codigo_Configuracao;
+    Carregar_Imagens();
+    emit Registo_Mudou();
+}
+
+// --- Opening
+
+bool Controlador_Laje::Atender_Pedido_Abertura() {
+    switch (coordenador_.Tomar_Pedido_Abertura()) {
+    case Coordenador_Janelas::Abertura::Clone:
+        return Abrir_Clone_Pedido();
+    case Coordenador_Janelas::Abertura::Ficheiro:
+        return Abrir_Ficheiro_Pedido();
+    case Coordenador_Janelas::Abertura::Nada:
+        break;
+    }
+    return true;
+}
+
+bool Controlador_Laje::Abrir_Clone_Pedido() {
+    Configuracao_Global& cfg = Var_Global();
+    if (Ver_Clone(cfg.Ficheiro_Clone, registo_)) {
+        numero_fabricante_ = registo_.Fabricante_Numero;
+        // The clone may belong to another manufacturer: the paths follow it.
+        const Resultado_Configuracao r = Mudar_Fabricante(cfg, numero_fabricante_);
+        if (r.Mensagem) dialogos_->Avisar(QStringLiteral("Configuração"), Qs(*r.Mensagem));
+        fabricante_curto_ = Nome_Fabricante_Curto(cfg.P_Fabricante);
+        Registo_Substituido();
+    }
+    return true;
+}
+
+bool Controlador_Laje::Abrir_Ficheiro_Pedido() {
+    const auto escolhido = dialogos_->Escolher_Abrir(fs::path(Var_Global().Caminho_Trabalho));
+    // Nothing chosen: the window that was to show the file is not wanted.
+    if (!escolhido) return false;
+    // One file, one editor: a second one would silently overwrite what the first saves.
+    if (QWidget* outro = coordenador_.Editor_Do_Ficheiro(*escolhido, janela_)) {
+        Trazer_A_Frente(outro);
+        return false;
+    }
+    const Resultado_Ficheiro r = ficheiro_.Abrir(*escolhido, registo_);
+    if (!r) {
+        dialogos_->Avisar(Qs(Titulo_Abrir_Laje), Qs(r.Mensagem));
+        return false;
+    }
+    numero_fabricante_ = registo_.Fabricante_Numero;
+    coordenador_.Registar_Ficheiro(janela_, *escolhido);
+    emit Caminho_Mudou(QStringLiteral("(Path) ") + Qs_Caminho(*escolhido));
+    Registo_Substituido();
+    return true;
+}
+
+// --- Editing windows
+
+bool Controlador_Laje::Editar_Dados_Informativos() {
+    TForm_Dados_Setup janela(registo_, janela_);
+    janela.exec();
+    if (!Receber_Copia(registo_, janela.Registo(), Devolucao_Registo::Se_Aceite, estado_)) return false;
+    emit Registo_Mudou();
+    return true;
+}
+
+bool Controlador_Laje::Editar_Dados_Geometricos() {
+    TForm_DadosG janela(registo_, janela_);
+    janela.exec();
+    Receber_Copia(registo_, janela.Registo(), Devolucao_Registo::Sempre, estado_);
+    emit Registo_Mudou();
+    return true;
+}
+
+bool Controlador_Laje::Escolher_Painel() {
+    TListas_Paineis lista(linha_lista_, coluna_lista_, codigo_lista_, janela_);
+    lista.exec();
+    if (!lista.Escolhido()) return false;
+    orvalis::Escolher_Painel(registo_, lista.Codigo(), lista.Titulo_Win1252());
+    linha_lista_ = lista.Linha();
+    coluna_lista_ = lista.Coluna();
+    codigo_lista_ = lista.Codigo();
+    estado_.Marcar_Alteracao();
+    Carregar_Imagens();
+    emit Registo_Mudou();
+    return true;
+}
+
+// --- Saving and cloning
+
+bool Controlador_Laje::Guardar() {
+    registo_.Fabricante_Nome = fabricante_curto_;
+    const Resultado_Gravacao r = ficheiro_.Guardar_Laje(registo_, *dialogos_);
+    if (r.Estado == Estado_Gravacao::Falhou) dialogos_->Avisar(Qs(Titulo_Guardar_Laje), Qs(r.Mensagem));
+    if (!r.Gravado()) return false;
+    estado_.Marcar_Gravacao();
+    coordenador_.Registar_Ficheiro(janela_, ficheiro_.Ficheiro_Actual());
+    emit Caminho_Mudou(Qs(Rotulo_Caminho(registo_)));
+    return true;
+}
+
+void Controlador_Laje::Pedir_Guardar_Como() {
+    ficheiro_.Pedir_Guardar_Como();
+}
+
+void Controlador_Laje::Criar_Clone() {
+    const Configuracao_Global& cfg = Var_Global();
+    const Resultado_Ficheiro r = orvalis::Criar_Clone(cfg.Ficheiro_Clone, registo_, cfg.Numero_Fabricante);
+    if (!r) {
+        dialogos_->Avisar(QStringLiteral("Criar Clone"), Qs(r.Mensagem));
+        return;
+    }
+    registo_.Fabricante_Nome = Fabricante_Nome_Apos_Clone;
+    coordenador_.Clone_Escrito();
+}
+
+// --- Closing and results
+
+Controlador_Laje::Fecho Controlador_Laje::Decidir_Fecho() {
+    if (!estado_.Perguntar_Ao_Fechar()) return Fecho::Fechar;
+    const int resposta = dialogos_->Perguntar(Pergunta_Guardar_Ao_Fechar());
+    if (resposta == Resultado_Sim) return Fecho::Guardar_E_Fechar;
+    if (resposta == Resultado_Nao) return Fecho::Fechar;
+    return Fecho::Ficar;
+}
+
+std::array<Painel_Resumo, 3> Controlador_Laje::Resumo() {
+    Dimensionar_Laje(*dim_, registo_, *tipo_);
+    return Resumo_Dimensionamento(*dim_);
+}
+
+QString Controlador_Laje::Nome_Tipo() const {
+    return Qs(tipo_->Texto_Utf8(Campo_Pavimento::NOME));
+}
+
+} // namespace orvalis

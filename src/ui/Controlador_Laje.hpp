@@ -1,0 +1,93 @@
+#pragma once
+// What a slab editor does with its project, apart from showing it: it owns the working copy of the
+// record and its file, answers the main window's open requests when the window is first shown,
+// opens the editing windows on copies of the record and takes them back by their rules, saves,
+// clones, and decides what closing the window means (nothing to ask, or the save question).
+#include "analysis/Resumo_Resultados.hpp"
+#include "analysis/U_Dim.hpp"
+#include "catalogue/TPavimento.hpp"
+#include "core/Gestor_Laje.hpp"
+#include "core/Projecto_Record.hpp"
+#include "ui/Dialogos_Laje.hpp"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+class QWidget;
+
+namespace orvalis {
+
+class Coordenador_Janelas;
+
+class Controlador_Laje : public QObject {
+    Q_OBJECT
+public:
+    // janela: the editor (parent of the dialogs and editing windows, and the window the
+    // coordinator knows it by).
+    Controlador_Laje(const Registo_Laje& registo, Coordenador_Janelas& coordenador, QWidget* janela);
+    ~Controlador_Laje() override;
+
+    const Registo_Laje& Registo() const { return registo_; }
+    const Estado_Edicao_Laje& Estado() const { return estado_; }
+    std::string Nome_Ficheiro() const { return ficheiro_.Nome_Actual(); }
+    int Numero_Fabricante() const { return numero_fabricante_; }
+    const QImage& Imagem_Forma() const { return imagem_forma_; }
+    const QImage& Imagem_Tipo() const { return imagem_tipo_; }
+    Coordenador_Janelas& Coordenador() const { return coordenador_; }
+
+    void Definir_Dialogos(std::unique_ptr<Dialogos_Laje> dialogos);
+
+    // The main window's open request, answered when the window is first shown: the clone file, or
+    // a project file the user picks. False when the window has nothing to show: the file could not
+    // be read (the user was told), or it is open in another editor, which is brought to the front.
+    bool Atender_Pedido_Abertura();
+
+    // The editing windows; true when the record changed.
+    bool Editar_Dados_Informativos();
+    bool Editar_Dados_Geometricos();
+    bool Escolher_Painel();
+
+    bool Guardar(); // asks for a path when needed; true when written
+    void Pedir_Guardar_Como();
+    void Criar_Clone(); // writes the clone file and asks the main window to open it
+
+    // What closing the window comes to: close at once, save and close, or stay (the user
+    // cancelled the question).
+    enum class Fecho { Fechar, Guardar_E_Fechar, Ficar };
+    Fecho Decidir_Fecho();
+
+    // The design summary of the results page, for the record's chosen type.
+    std::array<Painel_Resumo, 3> Resumo();
+    QString Nome_Tipo() const;
+
+signals:
+    // The record changed as a whole (opened, cloned, an editing window taken back): every page is
+    // shown again.
+    void Registo_Mudou();
+    void Caminho_Mudou(const QString& texto);
+
+private:
+    void Registo_Substituido();
+    void Carregar_Imagens();
+    bool Abrir_Ficheiro_Pedido();
+    bool Abrir_Clone_Pedido();
+
+    Registo_Laje registo_;
+    Estado_Edicao_Laje estado_;
+    Estado_Ficheiro_Laje ficheiro_;
+    Coordenador_Janelas& coordenador_;
+    QWidget* janela_;
+    std::unique_ptr<Dialogos_Laje> dialogos_;
+    std::unique_ptr<TDimObject> dim_;
+    std::unique_ptr<TPavimento> tipo_;
+    int numero_fabricante_ = 1;
+    std::string fabricante_curto_; // Windows-1252
+    int linha_lista_ = 0, coluna_lista_ = 0;
+    std::int32_t codigo_lista_ = 101;
+    QImage imagem_forma_, imagem_tipo_;
+};
+
+} // namespace orvalis
