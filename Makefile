@@ -1,6 +1,7 @@
 # make run   : install what is missing, build, run the main job
 # make test  : install what is missing, build, run every test (normal, sanitizer and fuzz builds)
 # make bench : build and run the benchmarks
+# make referencias : build and rewrite the stored reference outputs (report documents, design results)
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
@@ -9,7 +10,7 @@ BUILD_BENCH?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all setup build run test test-main test-asan test-fuzz bench format clean
+.PHONY: all setup build run test test-main test-asan test-fuzz bench referencias format clean
 
 all: build
 
@@ -43,6 +44,14 @@ test-fuzz: setup
 	  -DORVALIS_GUI=OFF -DORVALIS_TESTS=OFF -DORVALIS_FUZZ=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	bash fuzz/correr_fuzz.sh $(BUILD_FUZZ)
+
+# The reference outputs of tests/*/referencias/ made again by the built program and stored over
+# the old ones (the tests "Referencias*" of orvalis_cli_tests in renewal mode); review the change.
+referencias: build
+	ORVALIS_RENOVAR_REFERENCIAS=1 QT_QPA_PLATFORM=offscreen \
+	  ORVALIS_USER_DIR=$(CURDIR)/$(BUILD)/utilizador-testes \
+	  $(BUILD)/bin/orvalis_cli_tests --gtest_filter='*Referencias*' --gtest_brief=1
+	@git status --short tests/documents/referencias tests/cli/referencias 2>/dev/null || true
 
 bench: setup
 	cmake -S . -B $(BUILD_BENCH) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DORVALIS_GUI=OFF \

@@ -38,6 +38,7 @@ Parametros_Registo_Novo Parametros_Do_Programa() {
 
 struct Opcoes_Nova {
     std::string saida;
+    std::optional<std::string> partir_de; // a project whose record the new one starts from
     // Identification (project information window); UTF-8 on the command line.
     std::optional<std::string> identificacao, localizacao, designacao, observacao1, observacao2, observacao3;
     // Geometry (geometry window) and support restraints.
@@ -214,10 +215,17 @@ const bool registado = Registar_Comando(
     "nova", "Cria um ficheiro de projecto de laje novo", [](CLI::App& app) -> std::function<int()> {
         auto o = std::make_shared<Opcoes_Nova>();
         app.add_option("-o,--saida", o->saida, "Ficheiro de projecto a criar (.Orvalis)")->required();
+        app.add_option("--partir-de", o->partir_de,
+                       "Projecto de partida: a laje nova é uma cópia dele, mudada pelas outras opções "
+                       "(por exemplo, as cargas do outro tramo)");
         for (const auto& g : Grupos)
             g.declarar(app, *o);
         return [o]() {
             Registo_Laje r = Registo_Laje_Novo(Parametros_Do_Programa());
+            if (o->partir_de) {
+                const auto lido = Ler_Laje(*o->partir_de, r);
+                if (!lido) throw Erro_Utilizador(lido.Mensagem);
+            }
             for (const auto& g : Grupos)
                 g.aplicar(*o, r);
             // Written as a first save under this name: the record names the file it is in.

@@ -1,11 +1,13 @@
 // orvalis relatorio: builds reports as PDF or images. "relatorio script FICHEIRO.RepK" draws a
-// report script (or lists its pages and recorded commands with --listar); the report documents
-// register themselves as further subcommands (Registar_Documento).
+// report script (or lists its pages and recorded commands with --listar); every report document
+// of the program (documents/Documentos.hpp) is a further subcommand, with the options of what it
+// needs, and is made by the same call the windows make.
 #if ORVALIS_COM_RENDER
 
 #include "Comandos.hpp"
+#include "Lista_Reporte.hpp"
 #include "Relatorio_Saida.hpp"
-#include "core/Codificacao.hpp"
+#include "documents/Documentos.hpp"
 #include "report/Script_Reporte.hpp"
 #include "report/UReporte.hpp"
 
@@ -21,96 +23,6 @@ namespace orvalis::cli {
 namespace {
 
 using nlohmann::json;
-
-// Every command of a page in drawing order, as the page draws them.
-std::vector<const TComandos*> Comandos_Em_Ordem(const TPagina& pagina) {
-    std::vector<const TComandos*> r;
-    auto juntar = [&](const std::vector<TComandos>& lista) {
-        for (const TComandos& c : lista)
-            r.push_back(&c);
-    };
-    juntar(pagina.Cabecalho().Area.Comandos());
-    juntar(pagina.Rodape().Area.Comandos());
-    juntar(pagina.Corpo().Comandos_Soltos);
-    juntar(pagina.Corpo().Area.Comandos());
-    for (const TBloco& b : pagina.Corpo().Blocos)
-        juntar(b.Comandos());
-    for (const TBloco& b : pagina.Blocos())
-        juntar(b.Comandos());
-    return r;
-}
-
-json Json_Comando(const TComandos& c) {
-    const TSettings& s = c.Settings;
-    json estilo = json::array();
-    if (s.Estilo_Fonte & Fonte_Negrito) estilo.push_back("B");
-    if (s.Estilo_Fonte & Fonte_Italico) estilo.push_back("I");
-    if (s.Estilo_Fonte & Fonte_Sublinhado) estilo.push_back("U");
-    return {
-        {"tipo", std::string(Nome_Tipo_Comando(c.Tipo))},
-        {"x1", s.X1},
-        {"y1", s.Y1},
-        {"x2", s.X2},
-        {"y2", s.Y2},
-        {"p1", s.P1},
-        {"p2", s.P2},
-        {"angulo", s.Angulo},
-        {"texto", s.Texto.Utf8()},
-        {"fonte", s.Fonte.Utf8()},
-        {"tamanho_fonte", s.Tamanho_Fonte},
-        {"cor_fonte", s.Cor_Fonte},
-        {"estilo_fonte", estilo},
-        {"largura_caneta", s.Largura_Caneta},
-        {"cor_caneta", s.Cor_Caneta},
-        {"estilo_caneta", s.Estilo_Caneta},
-        {"cor_pincel", s.Cor_Pincel},
-        {"transparente", s.Transparente},
-        {"sombra", s.Sombra},
-        {"cor_sombra", s.Cor_Sombra},
-        {"imagem", s.Imagem.Utf8()},
-        {"empacotada", s.Empacotada},
-    };
-}
-
-json Json_Reporte(const TReporte& reporte) {
-    json paginas = json::array();
-    for (const TPagina& p : reporte.Paginas()) {
-        json comandos = json::array();
-        for (const TComandos* c : Comandos_Em_Ordem(p))
-            comandos.push_back(Json_Comando(*c));
-        json corpo = nullptr;
-        if (const auto r = Corpo_Script(p)) corpo = {r->Esquerda, r->Topo, r->Direita, r->Fundo};
-        paginas.push_back({{"tipo", p.Tipo()},
-                           {"cabecalho", p.Cabecalho().Tipo},
-                           {"rodape", p.Rodape().Tipo},
-                           {"corpo", corpo},
-                           {"comandos", std::move(comandos)}});
-    }
-    return {{"paginas", std::move(paginas)}};
-}
-
-void Escrever_Lista(const TReporte& reporte) {
-    int n = 0;
-    for (const TPagina& p : reporte.Paginas()) {
-        const auto comandos = Comandos_Em_Ordem(p);
-        std::cout << "Página " << ++n << ": "
-                  << Nome_Formato_Pagina[static_cast<std::size_t>(Tipo_Pagina_Valido(p.Tipo()))] << " (tipo "
-                  << p.Tipo() << "), cabeçalho " << p.Cabecalho().Tipo << ", rodapé " << p.Rodape().Tipo
-                  << ", " << comandos.size() << " comando(s)\n";
-        for (const TComandos* c : comandos) {
-            const TSettings& s = c->Settings;
-            std::cout << "  " << Nome_Tipo_Comando(c->Tipo) << " (" << s.X1 << ", " << s.Y1 << ")-(" << s.X2
-                      << ", " << s.Y2 << ")";
-            if (c->Tipo == T_Tipo_Comando::Texto)
-                std::cout << " \"" << s.Texto.Utf8() << "\" " << s.Fonte.Utf8() << " " << s.Tamanho_Fonte;
-            else if (c->Tipo == T_Tipo_Comando::Imagem)
-                std::cout << " " << s.Imagem.Utf8() << (s.Empacotada ? " (empacotada)" : "");
-            else if (s.Angulo != 0)
-                std::cout << " " << s.Angulo << "°";
-            std::cout << "\n";
-        }
-    }
-}
 
 struct Opcoes_Script {
     std::string Ficheiro;
@@ -138,15 +50,56 @@ int Correr_Script(const Opcoes_Script& o) {
         if (o.Json)
             std::cout << Json_Reporte(reporte).dump(-1, ' ', false, json::error_handler_t::replace) << "\n";
         else
-            Escrever_Lista(reporte);
+            Escrever_Lista(reporte, std::cout);
     } else if (reporte.NumeroPaginas() > 0) {
         // The pages read before an error are still written.
-        Gravar_Reporte(o.Saida);
+        if (const Resultado gravado = Gravar_Reporte(reporte, o.Saida); !gravado)
+            throw Erro_Utilizador(gravado.Texto());
     }
     Exigir(lido, o.Ficheiro);
     if (!o.Listar && reporte.NumeroPaginas() == 0)
         throw Erro_Utilizador("O reporte \"" + o.Ficheiro + "\" não tem páginas: nada foi gravado.");
     return 0;
+}
+
+// The options of a document: the project file, the type, the piece, as the document uses them.
+struct Opcoes_Documento {
+    Pedido_Documento Pedido;
+    Opcoes_Saida Saida;
+};
+
+std::function<int()> Preparar_Documento(const Documento_Relatorio& d, CLI::App& app) {
+    auto o = std::make_shared<Opcoes_Documento>();
+    Pedido_Documento& p = o->Pedido;
+    if (d.Projecto != Uso_Projecto::Nenhum) {
+        auto* ficheiro = app.add_option("ficheiro", p.Projecto, d.Papel_Projecto);
+        if (d.Projecto == Uso_Projecto::Obrigatorio) ficheiro->required();
+    }
+    if (d.Tipo == Uso_Tipo::Mostrado) {
+        app.add_option("--tipo", p.Tipo,
+                       "Tipo da lista mostrada por \"orvalis dimensionar\" (1 = o primeiro)")
+            ->required()
+            ->check(CLI::PositiveNumber);
+        app.add_option("--flecha", p.Flecha, "Flecha limite L/n: 400, 300 ou 250")
+            ->check(CLI::IsMember({400, 300, 250}));
+    } else if (d.Tipo == Uso_Tipo::Catalogo) {
+        app.add_option("--tipo", p.Tipo, "Tipo do catálogo (1 = o primeiro)")
+            ->required()
+            ->check(CLI::PositiveNumber);
+    }
+    if (d.Tipo != Uso_Tipo::Nenhum)
+        app.add_option("--catalogo", p.Catalogo, "Catálogo em texto simples (por omissão, o do fabricante)");
+    if (d.Itens > 0)
+        app.add_option("--item", p.Item, d.Descricao_Item)->required()->check(CLI::Range(1, d.Itens));
+    Acrescentar_Opcoes_Saida(app, o->Saida);
+    return [o, nome = d.Nome]() {
+        Preparar_Render();
+        Apresentacao_Ficheiro ap(o->Saida);
+        if (const Resultado feito = Imprimir_Documento(nome, o->Pedido, Reporte(), ap); !feito)
+            throw Erro_Utilizador(feito.Texto());
+        ap.Confirmar();
+        return 0;
+    };
 }
 
 const bool registado = Registar_Comando(
@@ -164,10 +117,10 @@ const bool registado = Registar_Comando(
         script->add_flag("--json", o->Json, "Com --listar: a lista em JSON");
         accoes.emplace_back(script, [o] { return Correr_Script(*o); });
 
-        for (const Documento_Registado& d : Documentos_Registados()) {
+        for (const Documento_Relatorio& d : Documentos_Relatorio()) {
             CLI::App* doc = sub.add_subcommand(d.Nome, d.Descricao);
             doc->set_help_flag("-h,--help", "Mostra esta ajuda");
-            accoes.emplace_back(doc, d.Preparar(*doc));
+            accoes.emplace_back(doc, Preparar_Documento(d, *doc));
         }
         return std::function<int()>([accoes] {
             for (const auto& [s, accao] : accoes)

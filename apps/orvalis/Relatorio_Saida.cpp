@@ -9,23 +9,22 @@
 #include <filesystem>
 
 #if ORVALIS_COM_RENDER
+#include "Lista_Reporte.hpp"
 #include "report/Calculos_Impressao.hpp"
 #include "report/render/Medidor_Texto_Qt.hpp"
 #include "report/render/UExportar.hpp"
 
 #include <QGuiApplication>
+#include <QSaveFile>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #endif
 
 namespace orvalis::cli {
 
 namespace {
-
-std::vector<Documento_Registado>& Registo_Documentos() {
-    static std::vector<Documento_Registado> documentos;
-    return documentos;
-}
 
 std::string Extensao_Minuscula(const std::filesystem::path& p) {
     std::string e = p.extension().string();
@@ -36,19 +35,11 @@ std::string Extensao_Minuscula(const std::filesystem::path& p) {
 
 } // namespace
 
-bool Registar_Documento(std::string nome, std::string descricao, Preparar_Comando preparar) {
-    Registo_Documentos().push_back({std::move(nome), std::move(descricao), std::move(preparar)});
-    return true;
-}
-
-const std::vector<Documento_Registado>& Documentos_Registados() {
-    return Registo_Documentos();
-}
-
 void Acrescentar_Opcoes_Saida(CLI::App& sub, Opcoes_Saida& o, bool saida_obrigatoria) {
-    auto* saida =
-        sub.add_option("-o,--saida", o.Saida,
-                       "Ficheiro a gravar: .pdf (todas as páginas), .png, .bmp ou .jpeg (uma página)");
+    auto* saida = sub.add_option(
+        "-o,--saida", o.Saida,
+        "Ficheiro a gravar: .pdf (todas as páginas), .png, .bmp ou .jpeg (uma página), "
+        ".json (as páginas e os comandos gravados, como \"relatorio script --listar --json\")");
     if (saida_obrigatoria) saida->required();
     sub.add_option("--pagina", o.Pagina, "Página a gravar numa imagem (de 1 em diante)")
         ->check(CLI::PositiveNumber)
@@ -70,6 +61,20 @@ void Mensagens_Qt(QtMsgType tipo, const QMessageLogContext&, const QString& mens
         std::fprintf(stderr, "orvalis: %s\n", qPrintable(mensagem));
 }
 
+// The recorded pages and commands, as "relatorio script --listar --json" prints them; written
+// whole or not at all.
+Resultado Gravar_Lista_Json(const TReporte& reporte, const std::filesystem::path& destino) {
+    const std::string texto =
+        Json_Reporte(reporte).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    QSaveFile ficheiro(QString::fromStdString(destino.string()));
+    if (!ficheiro.open(QIODevice::WriteOnly) ||
+        ficheiro.write(texto.data(), static_cast<qint64>(texto.size())) !=
+            static_cast<qint64>(texto.size()) ||
+        !ficheiro.commit())
+        return Resultado::Falha("Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
+    return Resultado::Feito();
+}
+
 } // namespace
 
 void Preparar_Render() {
@@ -84,16 +89,19 @@ void Preparar_Render() {
         // Never destroyed: at exit Qt's own globals go first, and destroying the application after
         // them crashes the program once its work is done (status 139 instead of 0).
         (void)new QGuiApplication(argc, argv);
+        // Qt takes the user's locale for the C library too; numbers are read and written by the
+        // C library with a decimal point, as the program's files and documents have them.
+        std::setlocale(LC_NUMERIC, "C");
     }
     Iniciar_Render();
 }
 
-void Gravar_Reporte(const Opcoes_Saida& o) {
+Resultado Gravar_Reporte(const TReporte& reporte, const Opcoes_Saida& o) {
     Preparar_Render();
-    const TReporte& reporte = Reporte();
-    if (reporte.NumeroPaginas() == 0) throw Erro_Utilizador("O reporte não tem páginas: nada foi gravado.");
+    if (reporte.NumeroPaginas() == 0) return Resultado::Falha("O reporte não tem páginas: nada foi gravado.");
     const std::filesystem::path destino(o.Saida);
     const std::string extensao = Extensao_Minuscula(destino);
+    if (extensao == ".json") return Gravar_Lista_Json(reporte, destino);
 
     // Drawn as the viewer starts out (pictures at full definition, not their screen previews),
     // in colour or black and white as asked; the switches are put back afterwards.
@@ -107,10 +115,7 @@ void Gravar_Reporte(const Opcoes_Saida& o) {
     Preto_Branco = o.Preto_Branco;
     Alta_Definicao = true;
 
-    if (extensao == ".pdf") {
-        Exigir(Exportar_PDF(reporte, destino));
-        return;
-    }
+    if (extensao == ".pdf") return Exportar_PDF(reporte, destino);
     Formato_Imagem formato;
     if (extensao == ".png")
         formato = Formato_Imagem::Png;
@@ -119,23 +124,36 @@ void Gravar_Reporte(const Opcoes_Saida& o) {
     else if (extensao == ".jpeg" || extensao == ".jpg")
         formato = Formato_Imagem::Jpeg;
     else
-        throw Erro_Utilizador("Extensão desconhecida em \"" + o.Saida + "\": use .pdf, .png, .bmp ou .jpeg.");
+        return Resultado::Falha("Extensão desconhecida em \"" + o.Saida +
+                                "\": use .pdf, .png, .bmp, .jpeg ou .json.");
     if (o.Pagina < 1 || o.Pagina > reporte.NumeroPaginas())
-        throw Erro_Utilizador("A página " + std::to_string(o.Pagina) + " não existe: o reporte tem " +
-                              std::to_string(reporte.NumeroPaginas()) + " página(s).");
+        return Resultado::Falha("A página " + std::to_string(o.Pagina) + " não existe: o reporte tem " +
+                                std::to_string(reporte.NumeroPaginas()) + " página(s).");
     const int dpi = Dpi_Exportacao(o.Dpi);
-    if (dpi == 0) throw Erro_Utilizador("Resolução inválida: use 75, 150, 300 ou 600.");
+    if (dpi == 0) return Resultado::Falha("Resolução inválida: use 75, 150, 300 ou 600.");
     const QImage imagem = Desenhar_Pagina_Imagem(reporte, o.Pagina, dpi, 24);
-    if (imagem.isNull()) throw Erro_Utilizador("Não há memória para a imagem da página.");
-    Exigir(Gravar_Imagem(imagem, destino, formato, dpi));
+    if (imagem.isNull()) return Resultado::Falha("Não há memória para a imagem da página.");
+    return Gravar_Imagem(imagem, destino, formato, dpi);
+}
+
+void Apresentacao_Ficheiro::Mostrar_Reporte(TReporte& reporte) {
+    gravado_ = Gravar_Reporte(reporte, o_);
+}
+
+void Apresentacao_Ficheiro::Avisar(const std::string& aviso) {
+    std::cerr << aviso << '\n';
+}
+
+void Apresentacao_Ficheiro::Confirmar() const {
+    if (!gravado_) throw Erro_Utilizador(gravado_.Texto());
 }
 
 #else
 
 void Preparar_Render() {}
 
-void Gravar_Reporte(const Opcoes_Saida&) {
-    throw Erro_Utilizador("Este programa foi construído sem o desenho de reportes (Qt).");
+Resultado Gravar_Reporte(const TReporte&, const Opcoes_Saida&) {
+    return Resultado::Falha("Este programa foi construído sem o desenho de reportes (Qt).");
 }
 
 #endif

@@ -1,12 +1,14 @@
 #pragma once
 // What every "orvalis relatorio ..." subcommand shares: the output options (-o, --pagina, --dpi,
-// --pb), the start of the painting machinery, writing the process-wide report to the output file
-// by its extension, and the registry of report documents that become subcommands of "relatorio".
+// --pb), the start of the painting machinery and writing a report to the output file by its
+// extension. The documents themselves and what each needs are in documents/Documentos.hpp.
 #include "Comandos.hpp"
 
 #if ORVALIS_COM_RENDER
 #include "documents/Apresentacao_Reporte.hpp"
 #endif
+#include "core/Resultado.hpp"
+#include "report/UReporte.hpp"
 
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@
 namespace orvalis::cli {
 
 struct Opcoes_Saida {
-    std::string Saida;         // .pdf (every page), .png, .bmp, .jpeg or .jpg (one page)
+    std::string Saida;         // .pdf (every page), .png, .bmp, .jpeg or .jpg (one page), .json (the listing)
     int Pagina = 1;            // page of an image output, 1-based
     int Dpi = 150;             // 75, 150, 300 or 600 (600 exports at 300)
     bool Preto_Branco = false; // black and white drawing
@@ -28,30 +30,25 @@ void Acrescentar_Opcoes_Saida(CLI::App& sub, Opcoes_Saida& o, bool saida_obrigat
 // text widths are measured with the real fonts.
 void Preparar_Render();
 
-// Writes Reporte() to o.Saida by its extension; throws Erro_Utilizador with a Portuguese message
-// (no page, page out of range, unknown extension, file not written).
-void Gravar_Reporte(const Opcoes_Saida& o);
+// Writes the report to o.Saida by its extension; fails with a Portuguese message (no page, page
+// out of range, unknown extension, file not written).
+Resultado Gravar_Reporte(const TReporte& reporte, const Opcoes_Saida& o);
 
 #if ORVALIS_COM_RENDER
-// "Showing" a report on the command line writes it to the output file.
+// "Showing" a report on the command line writes it to the output file; what went wrong is kept
+// for the command to report once the writer is done (the writer empties the report either way).
 class Apresentacao_Ficheiro : public Apresentacao_Reporte {
 public:
     explicit Apresentacao_Ficheiro(const Opcoes_Saida& o) : o_(o) {}
-    void Mostrar_Reporte() override { Gravar_Reporte(o_); }
+    void Mostrar_Reporte(TReporte& reporte) override;
+    void Avisar(const std::string& aviso) override;
+    // Throws Erro_Utilizador with the message of a failed writing.
+    void Confirmar() const;
 
 private:
     const Opcoes_Saida& o_;
+    Resultado gravado_;
 };
 #endif
-
-// A document subcommand of "orvalis relatorio": registered from its own Comando_Relatorio_*.cpp
-// file, in a static initialiser.
-bool Registar_Documento(std::string nome, std::string descricao, Preparar_Comando preparar);
-
-struct Documento_Registado {
-    std::string Nome, Descricao;
-    Preparar_Comando Preparar;
-};
-const std::vector<Documento_Registado>& Documentos_Registados();
 
 } // namespace orvalis::cli

@@ -53,9 +53,9 @@ void Linha_Dado(TZCanvas& c, int x, int x_valor, int y, std::string_view rotulo,
 
 } // namespace
 
-void Imprimir_Ficha_Tipo(const TPavimento& t, const Empresa_Reporte& empresa, Apresentacao_Reporte& ap,
-                         bool mostrar) {
-    Com_Espera(ap, mostrar, [&] {
+void Imprimir_Ficha_Tipo(const TPavimento& t, const Empresa_Reporte& empresa, TReporte& reporte,
+                         Apresentacao_Reporte& ap, bool mostrar) {
+    Com_Espera(reporte, ap, mostrar, [&] {
         TZCanvas c;
 
         // 1. Frame and header box: maker's logo, contact lines, user logo.
@@ -143,13 +143,13 @@ void Imprimir_Ficha_Tipo(const TPavimento& t, const Empresa_Reporte& empresa, Ap
         c.Linha(20, 275, 190, 275);
         Linha_Programa(c, 25, 57, 278);
 
-        Entregar_Pagina(c, TPagina(1, 0, 0));
+        Entregar_Pagina(reporte, c, TPagina(1, 0, 0));
     });
 }
 
-void Imprimir_Resumo_Tipo(const TPavimento& t, const Empresa_Reporte& empresa, Apresentacao_Reporte& ap,
-                          bool mostrar) {
-    Com_Espera(ap, mostrar, [&] {
+void Imprimir_Resumo_Tipo(const TPavimento& t, const Empresa_Reporte& empresa, TReporte& reporte,
+                          Apresentacao_Reporte& ap, bool mostrar) {
+    Com_Espera(reporte, ap, mostrar, [&] {
         TZCanvas c;
         Moldura_Folha_Branca(c, 8, 8, 281, 202);
 
@@ -187,7 +187,7 @@ void Imprimir_Resumo_Tipo(const TPavimento& t, const Empresa_Reporte& empresa, A
 
         c.Linha(14, 192, 274, 192);
         Linha_Programa(c, 15, 50, 195);
-        Entregar_Pagina(c, TPagina(2, 0, 0));
+        Entregar_Pagina(reporte, c, TPagina(2, 0, 0));
     });
 }
 

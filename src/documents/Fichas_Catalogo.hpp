@@ -11,6 +11,7 @@
 namespace orvalis {
 
 class Apresentacao_Reporte;
+class TReporte;
 
 // Weight of the deck sheet per m2 of slab, ESPCHAPA (mm) x 1.25 x 7.85 / 0.82, two decimals
 // ("0.8" gives "9.57"). An unreadable thickness reads as 0.
@@ -20,14 +21,14 @@ int Litros_Betao(const TPavimento& tipo);
 // Largest distance between props (m) from the sheet thickness and the height, one decimal ("2.4").
 std::string Texto_Escoramento(const TPavimento& tipo);
 
-// Deck slab-type data sheet (page type 1): builds the page into the process-wide report; shows it
+// Deck slab-type data sheet (page type 1): builds the page into the report given; shows it
 // and empties the report when `mostrar` is set.
-void Imprimir_Ficha_Tipo(const TPavimento& tipo, const Empresa_Reporte& empresa,
+void Imprimir_Ficha_Tipo(const TPavimento& tipo, const Empresa_Reporte& empresa, TReporte& reporte,
                          Apresentacao_Reporte& apresentacao, bool mostrar = true);
 
 // One-page type summary (page type 2); the sixth company line, when the configuration leaves it
 // empty, is replaced by the default line.
-void Imprimir_Resumo_Tipo(const TPavimento& tipo, const Empresa_Reporte& empresa,
+void Imprimir_Resumo_Tipo(const TPavimento& tipo, const Empresa_Reporte& empresa, TReporte& reporte,
                           Apresentacao_Reporte& apresentacao, bool mostrar = true);
 
 } // namespace orvalis

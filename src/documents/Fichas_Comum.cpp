@@ -22,11 +22,11 @@ std::vector<TComandos> Comandos_Entregues(TZCanvas& c) {
     return comandos;
 }
 
-void Entregar_Pagina(TZCanvas& c, TPagina pagina) {
+void Entregar_Pagina(TReporte& reporte, TZCanvas& c, TPagina pagina) {
     TBloco bloco(0, 0, pagina.Largura(), pagina.Altura());
     bloco.AdicionarComandos(Comandos_Entregues(c));
     pagina.AdicionarBloco(std::move(bloco));
-    Reporte().AdicionarPagina(std::move(pagina));
+    reporte.AdicionarPagina(std::move(pagina));
 }
 
 void Fonte(TZCanvas& c, const char* nome, int tamanho, std::uint8_t estilo) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the report documents share: texts written in the source as UTF-8 and drawn as Windows-1252,
-// a page handed to the process-wide report and the busy window around its drawing, texts
+// a page handed to the report being filled and the busy window around its drawing, texts
 // centred in a cell, and the user's company block (six text lines, each in its own font, and the
 // user's logo) read from the company record of the user folder.
 #include "core/Config_Utilizador.hpp"
@@ -18,13 +18,14 @@
 namespace orvalis {
 
 class Apresentacao_Reporte;
+class TReporte;
 
 // What the canvas recorded, taken out of it (the canvas is emptied).
 std::vector<TComandos> Comandos_Entregues(TZCanvas& c);
 
 // Hands what the canvas recorded to a block covering the whole paper of the page, the block to
-// the page and the page to the process-wide report; the canvas is emptied.
-void Entregar_Pagina(TZCanvas& c, TPagina pagina);
+// the page and the page to the report; the canvas is emptied.
+void Entregar_Pagina(TReporte& reporte, TZCanvas& c, TPagina pagina);
 
 // Sets the canvas font: face, size and style bits (Fonte_Negrito, Fonte_Italico).
 void Fonte(TZCanvas& c, const char* nome, int tamanho, std::uint8_t estilo = 0);
@@ -43,7 +44,7 @@ void Escrever_Direita(TZCanvas& c, int x, int y, std::string_view texto);
 
 // Shows the busy window, runs the drawing, closes the busy window and, when asked to show, shows
 // the report and empties it. Without showing the pages stay in the report for a later caller.
-template <class F> void Com_Espera(Apresentacao_Reporte& ap, bool mostrar, F&& desenhar);
+template <class F> void Com_Espera(TReporte& reporte, Apresentacao_Reporte& ap, bool mostrar, F&& desenhar);
 
 // One line of the company block: Windows-1252 text, font face, style bits of the canvas
 // (Fonte_Negrito, Fonte_Italico) and colour.
@@ -101,13 +102,13 @@ Imagem_RGB Carregar_Imagem_Dados(const std::filesystem::path& caminho, bool empa
 #include "report/UReporte.hpp"
 
 namespace orvalis {
-template <class F> void Com_Espera(Apresentacao_Reporte& ap, bool mostrar, F&& desenhar) {
+template <class F> void Com_Espera(TReporte& reporte, Apresentacao_Reporte& ap, bool mostrar, F&& desenhar) {
     ap.Mostrar_Espera();
     desenhar();
     ap.Fechar_Espera();
     if (mostrar) {
-        ap.Mostrar_Reporte();
-        Reporte().Limpar();
+        ap.Mostrar_Reporte(reporte);
+        reporte.Limpar();
     }
 }
 } // namespace orvalis

@@ -128,7 +128,7 @@ void Esboco_Peca(TZCanvas& c, int x1, int y1, int x2, int y2, const Peca_Ceramic
     c.EscreverEm(x + w + 2, y + h / 2 - 1, std::to_string(p.Altura));
 }
 
-void Ficha_Peca(const Peca_Ceramica& p, bool abobadilha, const Empresa_Reporte& empresa) {
+void Ficha_Peca(TReporte& reporte, const Peca_Ceramica& p, bool abobadilha, const Empresa_Reporte& empresa) {
     TZCanvas c;
     Moldura_Horizontal(c, std::string(abobadilha ? "ABOBADILHA  " : "TIJOLEIRA  ") + std::string(p.Nome));
     Caixa_Sombreada(c, 18, 32, 140, 142);
@@ -142,13 +142,14 @@ void Ficha_Peca(const Peca_Ceramica& p, bool abobadilha, const Empresa_Reporte& 
     Titulo_Valor(c, 160, 60, "ALTURA", std::to_string(p.Altura) + " mm");
     Titulo_Valor(c, 160, 86, "PESO", p.Peso);
     Pe_Horizontal(c, empresa);
-    Entregar_Pagina(c, TPagina(2, 0, 0));
+    Entregar_Pagina(reporte, c, TPagina(2, 0, 0));
 }
 
 } // namespace
 
-void Imprimir_Tabela_Vigotas(const Empresa_Reporte& empresa, Apresentacao_Reporte& ap, bool mostrar) {
-    Com_Espera(ap, mostrar, [&] {
+void Imprimir_Tabela_Vigotas(const Empresa_Reporte& empresa, TReporte& reporte, Apresentacao_Reporte& ap,
+                             bool mostrar) {
+    Com_Espera(reporte, ap, mostrar, [&] {
         TZCanvas c;
         Moldura_Horizontal(c, "VIGOTAS ");
         // The three joists side by side, each headed by its name.
@@ -185,13 +186,14 @@ void Imprimir_Tabela_Vigotas(const Empresa_Reporte& empresa, Apresentacao_Report
             y += 4;
         }
         Pe_Horizontal(c, empresa);
-        Entregar_Pagina(c, TPagina(2, 0, 0));
+        Entregar_Pagina(reporte, c, TPagina(2, 0, 0));
     });
 }
 
-void Imprimir_Ficha_Vigota(int item, const Empresa_Reporte& empresa, Apresentacao_Reporte& ap, bool mostrar) {
+void Imprimir_Ficha_Vigota(int item, const Empresa_Reporte& empresa, TReporte& reporte,
+                           Apresentacao_Reporte& ap, bool mostrar) {
     if (item < 1 || item > static_cast<int>(Tabela_Vigotas.size())) return;
-    Com_Espera(ap, mostrar, [&] {
+    Com_Espera(reporte, ap, mostrar, [&] {
         const Vigota_Prefabricada& v = Tabela_Vigotas[static_cast<std::size_t>(item - 1)];
         TZCanvas c;
         Moldura_Horizontal(c, "VIGOTA  " + std::string(v.Nome));
@@ -203,26 +205,28 @@ void Imprimir_Ficha_Vigota(int item, const Empresa_Reporte& empresa, Apresentaca
         Titulo_Valor(c, 160, 86, "ARMADURA INFERIOR", Em_1252(v.Inferior));
         Titulo_Valor(c, 160, 112, "PESO", v.Peso);
         Pe_Horizontal(c, empresa);
-        Entregar_Pagina(c, TPagina(2, 0, 0));
+        Entregar_Pagina(reporte, c, TPagina(2, 0, 0));
     });
 }
 
-void Imprimir_Ficha_Abobadilha(int item, const Empresa_Reporte& empresa, Apresentacao_Reporte& ap,
-                               bool mostrar) {
+void Imprimir_Ficha_Abobadilha(int item, const Empresa_Reporte& empresa, TReporte& reporte,
+                               Apresentacao_Reporte& ap, bool mostrar) {
     if (item < 1 || item > static_cast<int>(Tabela_Abobadilhas.size())) return;
-    Com_Espera(ap, mostrar,
-               [&] { Ficha_Peca(Tabela_Abobadilhas[static_cast<std::size_t>(item - 1)], true, empresa); });
+    Com_Espera(reporte, ap, mostrar, [&] {
+        Ficha_Peca(reporte, Tabela_Abobadilhas[static_cast<std::size_t>(item - 1)], true, empresa);
+    });
 }
 
-void Imprimir_Ficha_Tijoleira(int item, const Empresa_Reporte& empresa, Apresentacao_Reporte& ap,
-                              bool mostrar) {
+void Imprimir_Ficha_Tijoleira(int item, const Empresa_Reporte& empresa, TReporte& reporte,
+                              Apresentacao_Reporte& ap, bool mostrar) {
     if (item < 1 || item > static_cast<int>(Tabela_Tijoleiras.size())) return;
-    Com_Espera(ap, mostrar,
-               [&] { Ficha_Peca(Tabela_Tijoleiras[static_cast<std::size_t>(item - 1)], false, empresa); });
+    Com_Espera(reporte, ap, mostrar, [&] {
+        Ficha_Peca(reporte, Tabela_Tijoleiras[static_cast<std::size_t>(item - 1)], false, empresa);
+    });
 }
 
-void Imprimir_Imagem_Paineis(Apresentacao_Reporte& ap, bool mostrar) {
-    Com_Espera(ap, mostrar, [&] {
+void Imprimir_Imagem_Paineis(TReporte& reporte, Apresentacao_Reporte& ap, bool mostrar) {
+    Com_Espera(reporte, ap, mostrar, [&] {
         TZCanvas c;
         // A3 turned: the wider margin on the right.
         Moldura_Horizontal(c, Em_1252("Tipos de Painéis de Laje"), A3_Horizontal);
@@ -232,12 +236,13 @@ void Imprimir_Imagem_Paineis(Apresentacao_Reporte& ap, bool mostrar) {
         Caixa_Sombreada(c, 18, 40, 388, 242);
         Imagem_Se_Existe(c, 19, 41, 387, 241, Var_Global().Caminho_Lista + "MATRIXC_150.JPG", false);
         Pe_A3_Horizontal(c);
-        Entregar_Pagina(c, TPagina(4, 0, 0));
+        Entregar_Pagina(reporte, c, TPagina(4, 0, 0));
     });
 }
 
-void Imprimir_Tabela_Abobadilhas(const Empresa_Reporte& empresa, Apresentacao_Reporte& ap, bool mostrar) {
-    Com_Espera(ap, mostrar, [&] {
+void Imprimir_Tabela_Abobadilhas(const Empresa_Reporte& empresa, TReporte& reporte, Apresentacao_Reporte& ap,
+                                 bool mostrar) {
+    Com_Espera(reporte, ap, mostrar, [&] {
         TZCanvas c;
         Moldura_Horizontal(c, "ABOBADILHAS", A3_Horizontal);
 
@@ -288,7 +293,7 @@ void Imprimir_Tabela_Abobadilhas(const Empresa_Reporte& empresa, Apresentacao_Re
         Escrever_Linhas_Empresa(c, empresa, 304, 116, 151, 7, false, 386 - 304);
 
         Pe_A3_Horizontal(c);
-        Entregar_Pagina(c, TPagina(4, 0, 0));
+        Entregar_Pagina(reporte, c, TPagina(4, 0, 0));
     });
 }
 

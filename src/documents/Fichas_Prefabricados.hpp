@@ -11,6 +11,7 @@
 namespace orvalis {
 
 class Apresentacao_Reporte;
+class TReporte;
 
 // A prestressed joist: its wires (top, middle, bottom; middle empty when it has none) and weight.
 struct Vigota_Prefabricada {
@@ -39,20 +40,20 @@ extern const std::array<Peca_Ceramica, 12> Tabela_Abobadilhas;
 extern const std::array<Peca_Ceramica, 12> Tabela_Tijoleiras;
 
 // Joist table sheet (page type 2).
-void Imprimir_Tabela_Vigotas(const Empresa_Reporte& empresa, Apresentacao_Reporte& apresentacao,
-                             bool mostrar = true);
+void Imprimir_Tabela_Vigotas(const Empresa_Reporte& empresa, TReporte& reporte,
+                             Apresentacao_Reporte& apresentacao, bool mostrar = true);
 // Sheet of joist, block or tile `item` (1-based; an item outside the list prints nothing).
-void Imprimir_Ficha_Vigota(int item, const Empresa_Reporte& empresa, Apresentacao_Reporte& apresentacao,
-                           bool mostrar = true);
-void Imprimir_Ficha_Abobadilha(int item, const Empresa_Reporte& empresa, Apresentacao_Reporte& apresentacao,
-                               bool mostrar = true);
-void Imprimir_Ficha_Tijoleira(int item, const Empresa_Reporte& empresa, Apresentacao_Reporte& apresentacao,
-                              bool mostrar = true);
+void Imprimir_Ficha_Vigota(int item, const Empresa_Reporte& empresa, TReporte& reporte,
+                           Apresentacao_Reporte& apresentacao, bool mostrar = true);
+void Imprimir_Ficha_Abobadilha(int item, const Empresa_Reporte& empresa, TReporte& reporte,
+                               Apresentacao_Reporte& apresentacao, bool mostrar = true);
+void Imprimir_Ficha_Tijoleira(int item, const Empresa_Reporte& empresa, TReporte& reporte,
+                              Apresentacao_Reporte& apresentacao, bool mostrar = true);
 // Panel picture sheet (page type 4): the picture of every slab-type panel with the frame.
-void Imprimir_Imagem_Paineis(Apresentacao_Reporte& apresentacao, bool mostrar = true);
+void Imprimir_Imagem_Paineis(TReporte& reporte, Apresentacao_Reporte& apresentacao, bool mostrar = true);
 // Block table sheet (page type 4): the blocks' pictures (in-memory pictures) with their names, and
 // the factory block.
-void Imprimir_Tabela_Abobadilhas(const Empresa_Reporte& empresa, Apresentacao_Reporte& apresentacao,
-                                 bool mostrar = true);
+void Imprimir_Tabela_Abobadilhas(const Empresa_Reporte& empresa, TReporte& reporte,
+                                 Apresentacao_Reporte& apresentacao, bool mostrar = true);
 
 } // namespace orvalis

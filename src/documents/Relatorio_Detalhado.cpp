@@ -179,14 +179,15 @@ void Desenhar_Detalhado(TZCanvas& c, const Registo_Laje& registo, const TPavimen
     Desenhar_Moldura_Pe(c, registo, moldura);
 }
 
-void Imprimir_Detalhado(const Pedido_Detalhado& pedido, Apresentacao_Reporte& apresentacao) {
+void Imprimir_Detalhado(const Pedido_Detalhado& pedido, TReporte& reporte,
+                        Apresentacao_Reporte& apresentacao) {
     // The writer works on its own copy of the request.
     const auto copia = std::make_unique<Pedido_Detalhado>(pedido);
-    Com_Espera(apresentacao, copia->Mostrar, [&] {
+    Com_Espera(reporte, apresentacao, copia->Mostrar, [&] {
         const Valores_Detalhado v = Calcular_Detalhado(copia->Registo, copia->Tipo);
         TZCanvas c;
         Desenhar_Detalhado(c, copia->Registo, copia->Tipo, v);
-        Entregar_Pagina(c, TPagina(1, 0, 0));
+        Entregar_Pagina(reporte, c, TPagina(1, 0, 0));
     });
 }
 

@@ -57,8 +57,9 @@ void Desenhar_Detalhado(TZCanvas& c, const Registo_Laje& registo, const TPavimen
                         const Valores_Detalhado& v);
 
 // Prints the detailed report from a copy of the request: busy window, page appended to the
-// process-wide report, then, when the request asks, the report shown and emptied.
-void Imprimir_Detalhado(const Pedido_Detalhado& pedido, Apresentacao_Reporte& apresentacao);
+// report given, then, when the request asks, the report shown and emptied.
+void Imprimir_Detalhado(const Pedido_Detalhado& pedido, TReporte& reporte,
+                        Apresentacao_Reporte& apresentacao);
 
 inline constexpr std::string_view Titulo_Detalhado = "Dimensionamento ( Detalhado ) ";
 

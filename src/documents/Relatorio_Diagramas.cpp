@@ -184,12 +184,12 @@ void Desenhar_Diagramas(TZCanvas& c, const Textos_Diagramas& t, const fs::path& 
     Linha_Programa(c, 13, 45, H - 8);
 }
 
-void Imprimir_Diagramas(const Textos_Diagramas& textos, const fs::path& pasta,
+void Imprimir_Diagramas(const Textos_Diagramas& textos, const fs::path& pasta, TReporte& reporte,
                         Apresentacao_Reporte& apresentacao, bool mostrar) {
-    Com_Espera(apresentacao, mostrar, [&] {
+    Com_Espera(reporte, apresentacao, mostrar, [&] {
         TZCanvas c;
         Desenhar_Diagramas(c, textos, pasta);
-        Entregar_Pagina(c, TPagina(4, 0, 0));
+        Entregar_Pagina(reporte, c, TPagina(4, 0, 0));
     });
     // Once shown, the report no longer needs the chart pictures.
     if (mostrar) Apagar_Graficos(pasta);

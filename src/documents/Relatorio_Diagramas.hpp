@@ -32,7 +32,7 @@ void Desenhar_Diagramas(TZCanvas& c, const Textos_Diagramas& textos, const std::
 // Builds the page (page type 4, A3 turned) from the chart files of the folder; when asked to show
 // it, shows it, empties the report and deletes the chart files and their grey caches. A page left
 // in the report for a later caller keeps its chart files, which it still has to draw.
-void Imprimir_Diagramas(const Textos_Diagramas& textos, const std::filesystem::path& pasta,
+void Imprimir_Diagramas(const Textos_Diagramas& textos, const std::filesystem::path& pasta, TReporte& reporte,
                         Apresentacao_Reporte& apresentacao, bool mostrar = true);
 
 inline constexpr std::string_view Titulo_Diagramas = "Deformadas e Diagramas de Esforços da ";

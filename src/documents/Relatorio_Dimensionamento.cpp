@@ -207,12 +207,13 @@ void Desenhar_Dimensionamento(TZCanvas& c, const Registo_Laje& registo, const TP
 }
 
 void Imprimir_Dimensionamento(const Registo_Laje& registo, const TPavimento& tipo, int divisor_flecha,
-                              TDimObject& dim, Apresentacao_Reporte& apresentacao, bool mostrar) {
-    Com_Espera(apresentacao, mostrar, [&] {
+                              TDimObject& dim, TReporte& reporte, Apresentacao_Reporte& apresentacao,
+                              bool mostrar) {
+    Com_Espera(reporte, apresentacao, mostrar, [&] {
         const Valores_Dimensionamento v = Calcular_Dimensionamento(registo, tipo, divisor_flecha, dim);
         TZCanvas c;
         Desenhar_Dimensionamento(c, registo, tipo, v);
-        Entregar_Pagina(c, TPagina(1, 0, 0));
+        Entregar_Pagina(reporte, c, TPagina(1, 0, 0));
     });
 }
 

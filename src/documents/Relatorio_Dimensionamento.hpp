@@ -45,10 +45,11 @@ Valores_Dimensionamento Calcular_Dimensionamento(const Registo_Laje& registo, co
 void Desenhar_Dimensionamento(TZCanvas& c, const Registo_Laje& registo, const TPavimento& tipo,
                               const Valores_Dimensionamento& v);
 
-// Prints the design summary: busy window, page appended to the process-wide report, then, when
+// Prints the design summary: busy window, page appended to the report given, then, when
 // asked, the report shown and emptied.
 void Imprimir_Dimensionamento(const Registo_Laje& registo, const TPavimento& tipo, int divisor_flecha,
-                              TDimObject& dim, Apresentacao_Reporte& apresentacao, bool mostrar = true);
+                              TDimObject& dim, TReporte& reporte, Apresentacao_Reporte& apresentacao,
+                              bool mostrar = true);
 
 inline constexpr std::string_view Titulo_Dimensionamento = "Dimensionamento  ";
 

@@ -78,7 +78,7 @@ void Observacoes(TZCanvas& c, const Registo_Laje& laje, int y) {
     c.EscreverEm(22, y + 20, T(laje.Observacao3));
 }
 
-void Pagina_Resumo(const Registo_Laje& laje) {
+void Pagina_Resumo(TReporte& reporte, const Registo_Laje& laje) {
     TZCanvas c;
     const Opcoes_Moldura o = Moldura_Cargas("Cargas Permanentes e Sobrecargas", 62, 16);
     Desenhar_Moldura_Topo(c, o);
@@ -151,7 +151,7 @@ void Pagina_Resumo(const Registo_Laje& laje) {
 
     // 7. Foot.
     Desenhar_Moldura_Pe(c, laje, o);
-    Entregar_Pagina(c, TPagina(1, 0, 0));
+    Entregar_Pagina(reporte, c, TPagina(1, 0, 0));
 }
 
 // The partition walls and transverse walls documents share their layout.
@@ -167,7 +167,7 @@ struct Dados_Parede {
     bool Transversal = false; // the wall cut across: its picture keeps the band above the wall free
 };
 
-void Pagina_Parede(const Registo_Laje& laje, const Dados_Parede& d,
+void Pagina_Parede(TReporte& reporte, const Registo_Laje& laje, const Dados_Parede& d,
                    const std::vector<std::array<std::string, 3>>& mais_linhas) {
     TZCanvas c;
     const Opcoes_Moldura o = Moldura_Cargas(d.Titulo, 76, 15);
@@ -236,10 +236,10 @@ void Pagina_Parede(const Registo_Laje& laje, const Dados_Parede& d,
     // 5. Notes and foot.
     Observacoes(c, laje, 168);
     Desenhar_Moldura_Pe(c, laje, o);
-    Entregar_Pagina(c, TPagina(1, 0, 0));
+    Entregar_Pagina(reporte, c, TPagina(1, 0, 0));
 }
 
-void Pagina_Divisorias(const Registo_Laje& laje) {
+void Pagina_Divisorias(TReporte& reporte, const Registo_Laje& laje) {
     Dados_Parede d;
     d.Titulo = "Paredes Divisórias";
     d.Esquema = "PDA.KORMOP";
@@ -255,10 +255,10 @@ void Pagina_Divisorias(const Registo_Laje& laje) {
     d.Considerar = T(laje.Cargas_Tramo1.Pd_Texto);
     d.Unidade_Carga = " kN/m2";
     d.Formula = "Q = Altura * P * Cr";
-    Pagina_Parede(laje, d, {{"Cr", Texto_Cr(laje.Divisoria_Cr), "%"}});
+    Pagina_Parede(reporte, laje, d, {{"Cr", Texto_Cr(laje.Divisoria_Cr), "%"}});
 }
 
-void Pagina_Transversais(const Registo_Laje& laje) {
+void Pagina_Transversais(TReporte& reporte, const Registo_Laje& laje) {
     Dados_Parede d;
     d.Titulo = "Paredes Transversais";
     d.Esquema = "PTA.KORMOP";
@@ -275,7 +275,7 @@ void Pagina_Transversais(const Registo_Laje& laje) {
     d.Unidade_Carga = " kN/m";
     d.Formula = "Fc = Altura * P * Sec ( Alfa )";
     d.Transversal = true;
-    Pagina_Parede(laje, d,
+    Pagina_Parede(reporte, laje, d,
                   {{"Alfa", T(laje.Transversal_Alfa_Texto) + Em_1252("º"), " Graus"},
                    {"X", T(laje.Transversal_X1_Texto), " Metros"}});
 }
@@ -324,7 +324,7 @@ void Pe_Folha(TZCanvas& c, const Registo_Laje& laje, bool identificacao) {
     Linha_Programa(c, 14, 50, 283);
 }
 
-void Pagina_Betonilhas(const Registo_Laje& laje, bool identificacao) {
+void Pagina_Betonilhas(TReporte& reporte, const Registo_Laje& laje, bool identificacao) {
     TZCanvas c;
     Moldura_Folha(c, Em_1252("Betonilhas e Revestimentos"),
                   Em_1252("Exemplos de pesos por m2 de pavimento (kN/m2)"));
@@ -347,7 +347,7 @@ void Pagina_Betonilhas(const Registo_Laje& laje, bool identificacao) {
         Escrever_Direita(c, x + larg - 3, y + 65, Virgula_Ponto(b.Peso_Texto) + " kN/m2");
     }
     Pe_Folha(c, laje, identificacao);
-    Entregar_Pagina(c, TPagina(4, 0, 0));
+    Entregar_Pagina(reporte, c, TPagina(4, 0, 0));
 }
 
 // Short name of a wall type for the sheet: "Tijolo de 15 Deitado", "Tijolo de 15 / 11", or
@@ -379,7 +379,7 @@ std::vector<std::string> Medidas_Blocos(int k) {
     return medidas;
 }
 
-void Pagina_Paredes(const Registo_Laje& laje, bool identificacao) {
+void Pagina_Paredes(TReporte& reporte, const Registo_Laje& laje, bool identificacao) {
     TZCanvas c;
     Moldura_Folha(c, "Tipos de Paredes", Em_1252("Peso por m2 de parede, rebocada nas duas faces (kN/m2)"));
     const int larg = 50, alto = 72;
@@ -410,39 +410,41 @@ void Pagina_Paredes(const Registo_Laje& laje, bool identificacao) {
         Escrever_Direita(c, x + larg - 2, y + 65, Sem_Espacos(p.Peso_Texto) + " kN/m2 ");
     }
     Pe_Folha(c, laje, identificacao);
-    Entregar_Pagina(c, TPagina(4, 0, 0));
+    Entregar_Pagina(reporte, c, TPagina(4, 0, 0));
 }
 
 } // namespace
 
-void Imprimir_Resumo_Cargas(const Registo_Laje& laje, Apresentacao_Reporte& ap) {
+void Imprimir_Resumo_Cargas(const Registo_Laje& laje, TReporte& reporte, Apresentacao_Reporte& ap) {
     // The five documents join one report: the four that follow the summary are built without
     // being shown, and the whole report is shown once.
-    Com_Espera(ap, true, [&] {
-        Pagina_Resumo(laje);
-        Pagina_Betonilhas(laje, true);
-        Pagina_Paredes(laje, true);
-        Pagina_Divisorias(laje);
-        Pagina_Transversais(laje);
+    Com_Espera(reporte, ap, true, [&] {
+        Pagina_Resumo(reporte, laje);
+        Pagina_Betonilhas(reporte, laje, true);
+        Pagina_Paredes(reporte, laje, true);
+        Pagina_Divisorias(reporte, laje);
+        Pagina_Transversais(reporte, laje);
     });
 }
 
-void Imprimir_Betonilhas(const Registo_Laje& laje, bool identificacao, Apresentacao_Reporte& ap,
-                         bool mostrar) {
-    Com_Espera(ap, mostrar, [&] { Pagina_Betonilhas(laje, identificacao); });
+void Imprimir_Betonilhas(const Registo_Laje& laje, bool identificacao, TReporte& reporte,
+                         Apresentacao_Reporte& ap, bool mostrar) {
+    Com_Espera(reporte, ap, mostrar, [&] { Pagina_Betonilhas(reporte, laje, identificacao); });
 }
 
-void Imprimir_Tipos_Paredes(const Registo_Laje& laje, bool identificacao, Apresentacao_Reporte& ap,
-                            bool mostrar) {
-    Com_Espera(ap, mostrar, [&] { Pagina_Paredes(laje, identificacao); });
+void Imprimir_Tipos_Paredes(const Registo_Laje& laje, bool identificacao, TReporte& reporte,
+                            Apresentacao_Reporte& ap, bool mostrar) {
+    Com_Espera(reporte, ap, mostrar, [&] { Pagina_Paredes(reporte, laje, identificacao); });
 }
 
-void Imprimir_Paredes_Divisorias(const Registo_Laje& laje, Apresentacao_Reporte& ap, bool mostrar) {
-    Com_Espera(ap, mostrar, [&] { Pagina_Divisorias(laje); });
+void Imprimir_Paredes_Divisorias(const Registo_Laje& laje, TReporte& reporte, Apresentacao_Reporte& ap,
+                                 bool mostrar) {
+    Com_Espera(reporte, ap, mostrar, [&] { Pagina_Divisorias(reporte, laje); });
 }
 
-void Imprimir_Paredes_Transversais(const Registo_Laje& laje, Apresentacao_Reporte& ap, bool mostrar) {
-    Com_Espera(ap, mostrar, [&] { Pagina_Transversais(laje); });
+void Imprimir_Paredes_Transversais(const Registo_Laje& laje, TReporte& reporte, Apresentacao_Reporte& ap,
+                                   bool mostrar) {
+    Com_Espera(reporte, ap, mostrar, [&] { Pagina_Transversais(reporte, laje); });
 }
 
 } // namespace orvalis

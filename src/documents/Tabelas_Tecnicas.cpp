@@ -175,8 +175,8 @@ void Tabela_Redes_Desenho(TZCanvas& c) {
 
 } // namespace
 
-void Imprimir_Tabelas_Tecnicas(Apresentacao_Reporte& ap, bool mostrar) {
-    Com_Espera(ap, mostrar, [] {
+void Imprimir_Tabelas_Tecnicas(TReporte& reporte, Apresentacao_Reporte& ap, bool mostrar) {
+    Com_Espera(reporte, ap, mostrar, [&] {
         TPagina pagina(3, 2, 3);
         const int largura = pagina.Cabecalho().Area.Largura();
         TZCanvas c;
@@ -209,7 +209,7 @@ void Imprimir_Tabelas_Tecnicas(Apresentacao_Reporte& ap, bool mostrar) {
                              "normalizadas."));
         pagina.Rodape().AdicionarComandos(Comandos_Entregues(c));
 
-        Reporte().AdicionarPagina(std::move(pagina));
+        reporte.AdicionarPagina(std::move(pagina));
     });
 }
 

@@ -9,6 +9,7 @@
 namespace orvalis {
 
 class Apresentacao_Reporte;
+class TReporte;
 
 // Bar diameters of the area table, mm.
 inline constexpr std::array<int, 9> Diametros_Varoes{6, 8, 10, 12, 16, 20, 25, 32, 40};
@@ -71,8 +72,8 @@ inline constexpr std::array<Linha_Rede, 35> Tabela_Redes{{
 }};
 
 // Builds the sheet (page type 3, A3 upright, header type 2, footer type 3: the title in the header
-// area, the tables in the body area) into the process-wide report; shows it and empties the report
+// area, the tables in the body area) into the report given; shows it and empties the report
 // when `mostrar` is set.
-void Imprimir_Tabelas_Tecnicas(Apresentacao_Reporte& apresentacao, bool mostrar = true);
+void Imprimir_Tabelas_Tecnicas(TReporte& reporte, Apresentacao_Reporte& apresentacao, bool mostrar = true);
 
 } // namespace orvalis

@@ -68,3 +68,26 @@ TEST(Cli_Nova_Cargas, ValoresTecleadosEValoresRecusados) {
         EXPECT_NE(r.Saida.find(c.mensagem), std::string::npos) << c.opcoes << "\n" << r.Saida;
     }
 }
+
+// A project made from another keeps what that one holds and changes only what the options say:
+// the loads of both spans come from two command lines.
+TEST(Cli_Nova_Cargas, PartirDeOutroProjectoGuardaOQueEleTem) {
+    Pasta_Temporaria pasta;
+    const std::string base = Aspas(pasta / "base.Orvalis"), p = Aspas(pasta / "laje.Orvalis");
+    ASSERT_EQ(
+        Correr("nova -o " + base + " --identificacao 'Obra A' --l1 3.4 --l2 4.2 --tramo 1 --categoria 4")
+            .Estado,
+        0);
+    ASSERT_EQ(Correr("nova -o " + p + " --partir-de " + base + " --tramo 2 --categoria 19").Estado, 0);
+    const json b = Mostrar(base), d = Mostrar(p);
+    EXPECT_EQ(d["Identificacao"], "Obra A");
+    EXPECT_EQ(d["Sobrecarga_Tramo1"], b["Sobrecarga_Tramo1"]);
+    EXPECT_NE(d["Sobrecarga_Tramo2"], b["Sobrecarga_Tramo2"]);
+    EXPECT_DOUBLE_EQ(d["Sobrecarga_Tramo2"]["Psi1"].get<double>(), 0.6); // row 19, as for span 1 alone
+
+    const auto r =
+        Correr("nova -o " + Aspas(pasta / "x.Orvalis") + " --partir-de " + Aspas(pasta / "nada"), true);
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_NE(r.Saida.find("não existe"), std::string::npos) << r.Saida;
+    EXPECT_FALSE(std::filesystem::exists(pasta / "x.Orvalis"));
+}

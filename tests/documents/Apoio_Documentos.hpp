@@ -17,9 +17,9 @@ public:
 
     void Mostrar_Espera() override { ++Esperas; }
     void Fechar_Espera() override { ++Fechos; }
-    void Mostrar_Reporte() override {
+    void Mostrar_Reporte(orvalis::TReporte& reporte) override {
         ++Mostras;
-        Paginas = orvalis::Reporte().Paginas();
+        Paginas = reporte.Paginas();
     }
 };
 

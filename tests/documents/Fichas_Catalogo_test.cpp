@@ -38,7 +38,7 @@ TEST(Fichas_Catalogo, Valores_Calculados_Dos_Textos_Do_Tipo) {
 TEST(Fichas_Catalogo, Ficha_Imprime_Peso_Da_Chapa_E_Volume_De_Betao) {
     Reporte().Limpar();
     Apresentacao_Teste ap;
-    Imprimir_Ficha_Tipo(Tipo("0.8", "2.60"), Empresa_Reporte{}, ap);
+    Imprimir_Ficha_Tipo(Tipo("0.8", "2.60"), Empresa_Reporte{}, Reporte(), ap);
     ASSERT_EQ(ap.Paginas.size(), 1u);
     const TPagina& p = ap.Paginas[0];
     EXPECT_EQ(p.Tipo(), 1);
@@ -70,7 +70,7 @@ TEST(Fichas_Catalogo, Resumo_Substitui_A_Sexta_Linha_Vazia_Da_Empresa) {
         empresa.Linhas = Linhas_Do_Registo(registo.get());
         Reporte().Limpar();
         Apresentacao_Teste ap;
-        Imprimir_Resumo_Tipo(Tipo("0.8", "2.60"), empresa, ap);
+        Imprimir_Resumo_Tipo(Tipo("0.8", "2.60"), empresa, Reporte(), ap);
         ASSERT_EQ(ap.Paginas.size(), 1u);
         const TPagina& p = ap.Paginas[0];
         EXPECT_EQ(p.Tipo(), 2);
@@ -95,7 +95,7 @@ TEST(Fichas_Catalogo, Resumo_Substitui_A_Sexta_Linha_Vazia_Da_Empresa) {
     empresa.Linhas = Linhas_Do_Registo(registo.get());
     Reporte().Limpar();
     Apresentacao_Teste ap;
-    Imprimir_Resumo_Tipo(Tipo("0.8", "2.60"), empresa, ap);
+    Imprimir_Resumo_Tipo(Tipo("0.8", "2.60"), empresa, Reporte(), ap);
     ASSERT_EQ(ap.Paginas.size(), 1u);
     const auto contactos = Textos_Com(ap.Paginas[0], "Fax +351");
     ASSERT_EQ(contactos.size(), 1u);
@@ -110,18 +110,18 @@ TEST(Fichas_Catalogo, Folhas_Dos_Prefabricados) {
     Reporte().Limpar();
     Apresentacao_Teste ap;
     // An item outside the list builds nothing and shows nothing.
-    Imprimir_Ficha_Vigota(4, Empresa_Reporte{}, ap);
-    Imprimir_Ficha_Abobadilha(0, Empresa_Reporte{}, ap);
+    Imprimir_Ficha_Vigota(4, Empresa_Reporte{}, Reporte(), ap);
+    Imprimir_Ficha_Abobadilha(0, Empresa_Reporte{}, Reporte(), ap);
     EXPECT_EQ(ap.Mostras, 0);
     EXPECT_EQ(Reporte().NumeroPaginas(), 0);
 
-    Imprimir_Tabela_Vigotas(Empresa_Reporte{}, ap);
+    Imprimir_Tabela_Vigotas(Empresa_Reporte{}, Reporte(), ap);
     ASSERT_EQ(ap.Paginas.size(), 1u);
     // Only V4 and V5 have a middle wire.
     EXPECT_EQ(Textos(ap.Paginas[0], Utf8_Para_Win1252("Arm. Média")).size(), 2u);
     EXPECT_EQ(Textos(ap.Paginas[0], Utf8_Para_Win1252(": 4 Ø 5")).size(), 1u);
 
-    Imprimir_Tabela_Abobadilhas(Empresa_Reporte{}, ap);
+    Imprimir_Tabela_Abobadilhas(Empresa_Reporte{}, Reporte(), ap);
     ASSERT_EQ(ap.Paginas.size(), 1u);
     EXPECT_EQ(ap.Paginas[0].Tipo(), 4);
     for (const auto& b : Tabela_Abobadilhas)

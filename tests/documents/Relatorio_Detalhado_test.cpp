@@ -137,12 +137,12 @@ TEST(Relatorio_Detalhado, ARecordWithoutAChosenTypeIsRecognised) {
 TEST(Relatorio_Detalhado, PrintingWorksOnItsOwnCopyAndEmptiesTheReport) {
     struct Apresentacao : Apresentacao_Reporte {
         int paginas = -1;
-        void Mostrar_Reporte() override { paginas = Reporte().NumeroPaginas(); }
+        void Mostrar_Reporte(TReporte& reporte) override { paginas = reporte.NumeroPaginas(); }
     } a;
     Reporte().Limpar();
     auto pedido =
         std::make_unique<Pedido_Detalhado>(Pedido_Detalhado{Tipo_De_Teste(), Laje_De_Teste(4, 0), true});
-    Imprimir_Detalhado(*pedido, a);
+    Imprimir_Detalhado(*pedido, Reporte(), a);
     EXPECT_EQ(a.paginas, 1);
     EXPECT_EQ(Reporte().NumeroPaginas(), 0);
 }

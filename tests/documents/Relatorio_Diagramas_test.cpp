@@ -68,14 +68,14 @@ TEST(Relatorio_Diagramas, MissingChartLeavesItsBoxEmptyAndPrintingDeletesChartsA
     struct Apresentacao : Apresentacao_Reporte {
         std::vector<TComandos> comandos;
         int tipo = 0;
-        void Mostrar_Reporte() override {
-            ASSERT_EQ(Reporte().NumeroPaginas(), 1);
-            tipo = Reporte().Pagina(1)->Tipo();
-            comandos = Reporte().Pagina(1)->Blocos().at(0).Comandos();
+        void Mostrar_Reporte(TReporte& reporte) override {
+            ASSERT_EQ(reporte.NumeroPaginas(), 1);
+            tipo = reporte.Pagina(1)->Tipo();
+            comandos = reporte.Pagina(1)->Blocos().at(0).Comandos();
         }
     } a;
     Reporte().Limpar();
-    Imprimir_Diagramas(Formulas_Diagramas(d), pasta.Caminho, a);
+    Imprimir_Diagramas(Formulas_Diagramas(d), pasta.Caminho, Reporte(), a);
     EXPECT_EQ(a.tipo, 4);
     EXPECT_EQ(Reporte().NumeroPaginas(), 0);
 

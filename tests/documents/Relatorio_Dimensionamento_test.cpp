@@ -33,9 +33,9 @@ std::vector<TComandos> Pagina(const Registo_Laje& r, const TPavimento& t, const 
 struct Apresentacao_Teste : Apresentacao_Reporte {
     int esperas = 0, mostrados = 0, paginas = 0;
     void Mostrar_Espera() override { ++esperas; }
-    void Mostrar_Reporte() override {
+    void Mostrar_Reporte(TReporte& reporte) override {
         ++mostrados;
-        paginas = Reporte().NumeroPaginas();
+        paginas = reporte.NumeroPaginas();
     }
 };
 
@@ -134,14 +134,14 @@ TEST(Relatorio_Dimensionamento, PrintingShowsOnePageThenEmptiesTheReport) {
     const Registo_Laje r = Laje("3.40", "4.20");
     TDimObject dim;
     Apresentacao_Teste a;
-    Imprimir_Dimensionamento(r, Tipo_De_Teste(), 400, dim, a);
+    Imprimir_Dimensionamento(r, Tipo_De_Teste(), 400, dim, Reporte(), a);
     EXPECT_EQ(a.esperas, 1);
     EXPECT_EQ(a.mostrados, 1);
     EXPECT_EQ(a.paginas, 1);
     EXPECT_EQ(Reporte().NumeroPaginas(), 0);
 
     // Not shown: the page stays for a later caller.
-    Imprimir_Dimensionamento(r, Tipo_De_Teste(), 400, dim, a, false);
+    Imprimir_Dimensionamento(r, Tipo_De_Teste(), 400, dim, Reporte(), a, false);
     EXPECT_EQ(a.mostrados, 1);
     ASSERT_EQ(Reporte().NumeroPaginas(), 1);
     EXPECT_EQ(Reporte().Pagina(1)->Tipo(), 1);

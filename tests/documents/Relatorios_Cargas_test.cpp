@@ -34,7 +34,7 @@ bool Tem_Titulo(const TPagina& p, const char* titulo_utf8) {
 TEST(Relatorios_Cargas, Resumo_Junta_Cinco_Paginas_Mostradas_Uma_Vez) {
     Reporte().Limpar();
     Apresentacao_Teste ap;
-    Imprimir_Resumo_Cargas(Laje_Com_Paredes(), ap);
+    Imprimir_Resumo_Cargas(Laje_Com_Paredes(), Reporte(), ap);
     EXPECT_EQ(ap.Mostras, 1);
     EXPECT_EQ(ap.Esperas, ap.Fechos);
     EXPECT_EQ(Reporte().NumeroPaginas(), 0) << "emptied once shown";
@@ -58,7 +58,7 @@ TEST(Relatorios_Cargas, Coeficiente_Cr_Em_Percentagem) {
 
     Reporte().Limpar();
     Apresentacao_Teste ap;
-    Imprimir_Resumo_Cargas(Laje_Com_Paredes(), ap);
+    Imprimir_Resumo_Cargas(Laje_Com_Paredes(), Reporte(), ap);
     ASSERT_EQ(ap.Paginas.size(), 5u);
     EXPECT_EQ(Textos(ap.Paginas[0], ":   35 %").size(), 1u);
     // On the partition walls page the unit stands in its own column after the value.
@@ -82,7 +82,7 @@ TEST(Relatorios_Cargas, Categoria_Sublinhada_Pelo_Numero_De_Caracteres) {
         r.Sobrecarga_Tramo1.Categoria.Escrever(c.categoria);
         Reporte().Limpar();
         Apresentacao_Teste ap;
-        Imprimir_Resumo_Cargas(r, ap);
+        Imprimir_Resumo_Cargas(r, Reporte(), ap);
         ASSERT_FALSE(ap.Paginas.empty());
         int linhas = 0;
         for (const auto& cmd : Comandos_Pagina(ap.Paginas[0]))
@@ -102,7 +102,7 @@ TEST(Relatorios_Cargas, Folhas_Sem_Identificacao_Quando_Nao_Pedida) {
     Reporte().Limpar();
     Apresentacao_Teste ap;
     const Registo_Laje r = Laje_Com_Paredes();
-    Imprimir_Betonilhas(r, false, ap);
+    Imprimir_Betonilhas(r, false, Reporte(), ap);
     ASSERT_EQ(ap.Paginas.size(), 1u);
     EXPECT_TRUE(Textos(ap.Paginas[0], "Obra de teste").empty());
     EXPECT_TRUE(Textos(ap.Paginas[0], "Obra : ").empty());
@@ -111,7 +111,7 @@ TEST(Relatorios_Cargas, Folhas_Sem_Identificacao_Quando_Nao_Pedida) {
     EXPECT_EQ(Textos(ap.Paginas[0], "4.50 kN/m2").size(), 1u);
     EXPECT_EQ(Textos(ap.Paginas[0], "5.90 kN/m2").size(), 1u);
 
-    Imprimir_Tipos_Paredes(r, false, ap);
+    Imprimir_Tipos_Paredes(r, false, Reporte(), ap);
     ASSERT_EQ(ap.Paginas.size(), 1u);
     EXPECT_EQ(Textos(ap.Paginas[0], "Morteko").size(), 1u);
     EXPECT_EQ(Textos(ap.Paginas[0], "500 x 280 x 200").size(), 1u);
@@ -136,7 +136,7 @@ TEST(Relatorios_Cargas, Nomes_De_Imagens_Do_Projecto_Ficam_Na_Pasta_Das_Cargas) 
         r.Betonilha_Imagem.Escrever(c.nome);
         Reporte().Limpar();
         Apresentacao_Teste ap;
-        Imprimir_Resumo_Cargas(r, ap);
+        Imprimir_Resumo_Cargas(r, Reporte(), ap);
         ASSERT_FALSE(ap.Paginas.empty());
         int imagens = 0;
         for (const auto& cmd : Comandos_Pagina(ap.Paginas[0]))

@@ -26,7 +26,7 @@ TEST(Tabelas_Tecnicas, Areas_Pela_Regra_Com_Tres_Algarismos) {
 TEST(Tabelas_Tecnicas, Folha_A3_Com_Titulo_No_Cabecalho_E_As_Tabelas_No_Corpo) {
     Reporte().Limpar();
     Apresentacao_Teste ap;
-    Imprimir_Tabelas_Tecnicas(ap);
+    Imprimir_Tabelas_Tecnicas(Reporte(), ap);
     EXPECT_EQ(ap.Mostras, 1);
     EXPECT_EQ(Reporte().NumeroPaginas(), 0) << "the report is emptied after showing";
     ASSERT_EQ(ap.Paginas.size(), 1u);

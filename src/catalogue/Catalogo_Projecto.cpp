@@ -1,0 +1,39 @@
+#include "catalogue/Catalogo_Projecto.hpp"
+
+#include "catalogue/Gestor_Calculo.hpp"
+#include "core/Pastas.hpp"
+#include "core/Procurar_Ficheiro.hpp"
+
+namespace orvalis {
+
+Configuracao_Global& Definicoes_Fabricante(std::optional<int> numero_fabricante,
+                                           const Avisar_Utilizador& avisar) {
+    Configuracao_Global& cfg = Var_Global();
+    auto r = Inicializacao_Arranque(cfg, Pastas_Do_Processo());
+    if (numero_fabricante && *numero_fabricante != cfg.Numero_Fabricante)
+        r = Mudar_Fabricante(cfg, *numero_fabricante);
+    if (r.Tem_Mensagem() && avisar) avisar(r.Texto());
+    return cfg;
+}
+
+Configuracao_Global& Definicoes_Projecto(const Registo_Laje* laje, const Avisar_Utilizador& avisar) {
+    return Definicoes_Fabricante(
+        laje ? std::optional<int>(Numero_Fabricante_Valido(laje->Fabricante_Numero)) : std::nullopt, avisar);
+}
+
+Resultado Ler_Catalogo_Projecto(const Registo_Laje& laje, const std::optional<std::string>& simples,
+                                Catalogo_Pavimentos& catalogo, const Avisar_Utilizador& avisar) {
+    if (simples) {
+        catalogo = Ler_Catalogo(*simples, Variante_Leitura::Gestor);
+        if (catalogo.Ficheiro_Em_Falta) return Resultado::Falha("Falta o Ficheiro do catálogo: " + *simples);
+        return Resultado::Feito();
+    }
+    const Configuracao_Global& cfg = Definicoes_Projecto(&laje, avisar);
+    const std::filesystem::path empacotado = Procurar_Ficheiro(cfg.Ficheiro_Catalogo);
+    auto lido = Modelo_Gestor_Calculo::Ler_Catalogo_Empacotado(empacotado, Pasta_Temporaria());
+    if (!lido) return Resultado::Falha("Falta o Ficheiro do catálogo: " + cfg.Ficheiro_Catalogo);
+    catalogo = std::move(*lido);
+    return Resultado::Feito();
+}
+
+} // namespace orvalis
