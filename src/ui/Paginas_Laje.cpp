@@ -5,6 +5,7 @@
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Estilo_Janelas.hpp"
 #include "ui/Grelha_Valores.hpp"
+#include "ui/Grupo_Opcoes.hpp"
 #include "ui/Painel_Resultados.hpp"
 #include "ui/Rotulos_Accao.hpp"
 
@@ -85,20 +86,11 @@ Pagina_Setup_Laje::Pagina_Setup_Laje(std::function<void()> abrir, QWidget* pai)
                                                     {Itens_Aco.begin(), Itens_Aco.end()},
                                                     {Itens_Malha.begin(), Itens_Malha.end()}};
     for (std::size_t k = 0; k < 3; ++k) {
-        auto* caixa = new QGroupBox(Qs(titulos[k]), this);
-        caixa->setObjectName(QStringLiteral("Setup_Classe%1").arg(k + 1));
-        auto* cl = new QVBoxLayout(caixa);
-        classes_[k] = new QButtonGroup(caixa);
-        for (std::size_t i = 0; i < itens[k].size(); ++i) {
-            auto* b = new QRadioButton(Qs(itens[k][i]), caixa);
-            // A summary: the classes are chosen in the project information window.
-            b->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-            b->setFocusPolicy(Qt::NoFocus);
-            classes_[k]->addButton(b, static_cast<int>(i));
-            cl->addWidget(b);
-        }
-        cl->addStretch();
-        materiais->addWidget(caixa);
+        // A summary: the classes are chosen in the project information window.
+        const Grupo_Opcoes grupo = Criar_Grupo_Opcoes(Qs(titulos[k]), itens[k], this, 0, true);
+        grupo.Caixa->setObjectName(QStringLiteral("Setup_Classe%1").arg(k + 1));
+        classes_[k] = grupo.Botoes;
+        materiais->addWidget(grupo.Caixa);
     }
     Corpo()->addLayout(materiais);
     Corpo()->addStretch();

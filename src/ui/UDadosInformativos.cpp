@@ -2,6 +2,7 @@
 
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Grelha_Valores.hpp"
+#include "ui/Grupo_Opcoes.hpp"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -19,18 +20,10 @@ namespace {
 template <std::size_t N>
 QGroupBox* Grupo_Escolhas(std::string_view titulo, const std::array<std::string_view, N>& itens,
                           QButtonGroup*& grupo, QWidget* pai, const QString& nome) {
-    auto* caixa = new QGroupBox(Qs(titulo), pai);
-    caixa->setObjectName(nome);
-    auto* layout = new QVBoxLayout(caixa);
-    grupo = new QButtonGroup(caixa);
-    grupo->setExclusive(true);
-    for (std::size_t i = 0; i < N; ++i) {
-        auto* b = new QRadioButton(Qs(itens[i]), caixa);
-        grupo->addButton(b, static_cast<int>(i));
-        layout->addWidget(b);
-    }
-    layout->addStretch();
-    return caixa;
+    const Grupo_Opcoes g = Criar_Grupo_Opcoes(Qs(titulo), {itens.begin(), itens.end()}, pai);
+    g.Caixa->setObjectName(nome);
+    grupo = g.Botoes;
+    return g.Caixa;
 }
 
 } // namespace

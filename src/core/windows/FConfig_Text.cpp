@@ -4,6 +4,7 @@
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
 #include "ui/Estilo_Janelas.hpp"
+#include "ui/Grupo_Opcoes.hpp"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -47,26 +48,15 @@ TFConfig_Text::TFConfig_Text(const Fonte_Utilizador& fonte, QWidget* pai)
     auto* v = new QVBoxLayout(this);
     auto* linha = new QHBoxLayout;
 
-    auto* caixa_faces = new QGroupBox(QStringLiteral("Fonte"), this);
-    auto* vf = new QVBoxLayout(caixa_faces);
-    faces_ = new QButtonGroup(this);
-    for (std::size_t i = 0; i < Faces_Utilizador.size(); ++i) {
-        auto* b = new QRadioButton(Qs(Faces_Utilizador[i]), caixa_faces);
-        faces_->addButton(b, static_cast<int>(i) + 1);
-        vf->addWidget(b);
-    }
-    linha->addWidget(caixa_faces);
-
-    auto* caixa_estilos = new QGroupBox(QStringLiteral("Estilo"), this);
-    auto* ve = new QVBoxLayout(caixa_estilos);
-    estilos_ = new QButtonGroup(this);
-    for (std::size_t i = 0; i < Estilos_Utilizador.size(); ++i) {
-        auto* b = new QRadioButton(Qs(Estilos_Utilizador[i]), caixa_estilos);
-        estilos_->addButton(b, static_cast<int>(i) + 1);
-        ve->addWidget(b);
-    }
-    ve->addStretch();
-    linha->addWidget(caixa_estilos);
+    // Faces and styles are numbered from 1, as the font blocks store them.
+    const Grupo_Opcoes faces = Criar_Grupo_Opcoes(
+        QStringLiteral("Fonte"), {Faces_Utilizador.begin(), Faces_Utilizador.end()}, this, 1);
+    faces_ = faces.Botoes;
+    linha->addWidget(faces.Caixa);
+    const Grupo_Opcoes estilos = Criar_Grupo_Opcoes(
+        QStringLiteral("Estilo"), {Estilos_Utilizador.begin(), Estilos_Utilizador.end()}, this, 1);
+    estilos_ = estilos.Botoes;
+    linha->addWidget(estilos.Caixa);
 
     auto* caixa_cor = new QGroupBox(QStringLiteral("Cor"), this);
     auto* vc = new QVBoxLayout(caixa_cor);
