@@ -87,10 +87,10 @@ Pagina_Setup_Laje::Pagina_Setup_Laje(std::function<void()> abrir, QWidget* pai)
                                                     {Itens_Malha.begin(), Itens_Malha.end()}};
     for (std::size_t k = 0; k < 3; ++k) {
         // A summary: the classes are chosen in the project information window.
-        const Grupo_Opcoes grupo = Criar_Grupo_Opcoes(Qs(titulos[k]), itens[k], this, 0, true);
-        grupo.Caixa->setObjectName(QStringLiteral("Setup_Classe%1").arg(k + 1));
-        classes_[k] = grupo.Botoes;
-        materiais->addWidget(grupo.Caixa);
+        const Grupo_Opcoes classe = Criar_Grupo_Opcoes(Qs(titulos[k]), itens[k], this, 0, true);
+        classe.Caixa->setObjectName(QStringLiteral("Setup_Classe%1").arg(k + 1));
+        classes_[k] = classe.Botoes;
+        materiais->addWidget(classe.Caixa);
     }
     Corpo()->addLayout(materiais);
     Corpo()->addStretch();
