@@ -25,15 +25,18 @@ Avisar_Utilizador Avisos(Apresentacao_Reporte& ap) {
     return [&ap](const std::string& aviso) { ap.Avisar(aviso); };
 }
 
-// The project file read into the record, or a record of zeros when no file is given (documents
-// that print without a project).
-Resultado Ler_Projecto(const std::string& ficheiro, Registo_Laje& laje) {
-    if (ficheiro.empty()) {
+// The project the caller holds, or its file read into the record, or a record of zeros when
+// neither is given (documents that print without a project).
+Resultado Ler_Projecto(const Pedido_Documento& p, Registo_Laje& laje) {
+    if (p.Registo != nullptr) {
+        laje = *p.Registo;
+        return Resultado::Feito();
+    }
+    if (p.Projecto.empty()) {
         std::memset(static_cast<void*>(&laje), 0, sizeof(Registo_Laje));
         return Resultado::Feito();
     }
-    const auto lido = Ler_Laje(ficheiro, laje);
-    return lido ? Resultado::Feito() : Resultado::Falha(lido.Mensagem);
+    return Ler_Laje(p.Projecto, laje);
 }
 
 // --- The loads documents: the summary with the four documents after it, and each alone. ---
@@ -43,8 +46,8 @@ enum class Cargas { Resumo, Betonilhas, Paredes, Divisorias, Transversais };
 template <Cargas doc>
 Resultado Documento_Cargas(const Pedido_Documento& p, TReporte& r, Apresentacao_Reporte& ap) {
     auto laje = std::make_unique<Registo_Laje>();
-    if (auto lido = Ler_Projecto(p.Projecto, *laje); !lido) return lido;
-    const bool com_projecto = !p.Projecto.empty();
+    if (auto lido = Ler_Projecto(p, *laje); !lido) return lido;
+    const bool com_projecto = p.Com_Projecto();
     Definicoes_Projecto(com_projecto ? laje.get() : nullptr, Avisos(ap));
     switch (doc) {
     case Cargas::Resumo:
@@ -71,9 +74,9 @@ Resultado Documento_Cargas(const Pedido_Documento& p, TReporte& r, Apresentacao_
 template <bool resumo>
 Resultado Documento_Tipo(const Pedido_Documento& p, TReporte& r, Apresentacao_Reporte& ap) {
     auto laje = std::make_unique<Registo_Laje>();
-    if (auto lido = Ler_Projecto(p.Projecto, *laje); !lido) return lido;
+    if (auto lido = Ler_Projecto(p, *laje); !lido) return lido;
     // Without a project, the catalogue is the current manufacturer's.
-    if (p.Projecto.empty())
+    if (!p.Com_Projecto())
         laje->Fabricante_Numero = Definicoes_Projecto(nullptr, Avisos(ap)).Numero_Fabricante;
     Catalogo_Pavimentos cat;
     if (auto lido = Ler_Catalogo_Projecto(*laje, p.Catalogo, cat, Avisos(ap)); !lido) return lido;
@@ -128,7 +131,7 @@ Resultado Documento_Folha(const Pedido_Documento& p, TReporte& r, Apresentacao_R
 
 Resultado Documento_Detalhado(const Pedido_Documento& p, TReporte& r, Apresentacao_Reporte& ap) {
     auto laje = std::make_unique<Registo_Laje>();
-    if (auto lido = Ler_Projecto(p.Projecto, *laje); !lido) return lido;
+    if (auto lido = Ler_Projecto(p, *laje); !lido) return lido;
     Definicoes_Projecto(laje.get(), Avisos(ap));
     if (!Tem_Tipo_Escolhido(*laje))
         return Resultado::Falha("O projecto não tem um tipo de laje escolhido; escolha um com "
@@ -144,7 +147,7 @@ Resultado Documento_Detalhado(const Pedido_Documento& p, TReporte& r, Apresentac
 Resultado Gestor_Do_Projecto(const Pedido_Documento& p, Apresentacao_Reporte& ap,
                              std::unique_ptr<Modelo_Gestor_Calculo>& g, TPavimento& tipo) {
     auto laje = std::make_unique<Registo_Laje>();
-    if (auto lido = Ler_Projecto(p.Projecto, *laje); !lido) return lido;
+    if (auto lido = Ler_Projecto(p, *laje); !lido) return lido;
     Definicoes_Projecto(laje.get(), Avisos(ap));
     const auto i = std::find(Divisores_Flecha.begin(), Divisores_Flecha.end(), p.Flecha);
     if (i == Divisores_Flecha.end()) return Resultado::Falha("Flecha limite inválida: use 400, 300 ou 250.");
@@ -251,7 +254,7 @@ Resultado Imprimir_Documento(std::string_view nome, const Pedido_Documento& pedi
                              Apresentacao_Reporte& apresentacao) {
     const Documento_Relatorio* d = Procurar_Documento(nome);
     if (d == nullptr) return Resultado::Falha("Não há o documento \"" + std::string(nome) + "\".");
-    if (d->Projecto == Uso_Projecto::Obrigatorio && pedido.Projecto.empty())
+    if (d->Projecto == Uso_Projecto::Obrigatorio && !pedido.Com_Projecto())
         return Resultado::Falha("O documento \"" + d->Nome + "\" precisa de um ficheiro de projecto.");
     if (d->Itens > 0 && (pedido.Item < 1 || pedido.Item > d->Itens))
         return Resultado::Falha("Não há a peça " + std::to_string(pedido.Item) + ": escolha de 1 a " +

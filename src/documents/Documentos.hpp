@@ -17,14 +17,18 @@ namespace orvalis {
 
 class Apresentacao_Reporte;
 class TReporte;
+struct Registo_Laje;
 
 // What a document is made from; each document reads only what its entry says it uses.
 struct Pedido_Documento {
-    std::string Projecto;                // project file (.Orvalis); empty for none
-    int Tipo = 0;                        // 1-based: the N-th shown type, or the N-th catalogue type
-    int Flecha = 400;                    // deflection limit L/n of the search: 400, 300 or 250
-    std::optional<std::string> Catalogo; // a plain catalogue file instead of the manufacturer's
-    int Item = 1;                        // 1-based piece of a fixed catalogue (joist, block, tile)
+    std::string Projecto;                  // project file (.Orvalis); empty for none
+    const Registo_Laje* Registo = nullptr; // the project itself, as a window holds it (then no file is read)
+    int Tipo = 0;                          // 1-based: the N-th shown type, or the N-th catalogue type
+    int Flecha = 400;                      // deflection limit L/n of the search: 400, 300 or 250
+    std::optional<std::string> Catalogo;   // a plain catalogue file instead of the manufacturer's
+    int Item = 1;                          // 1-based piece of a fixed catalogue (joist, block, tile)
+
+    bool Com_Projecto() const { return Registo != nullptr || !Projecto.empty(); }
 };
 
 enum class Uso_Projecto { Nenhum, Opcional, Obrigatorio };

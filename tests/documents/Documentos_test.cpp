@@ -92,3 +92,20 @@ TEST_F(Documentos, Projecto_Gestor_Tipo_E_Escritor) {
         EXPECT_EQ(reporte.NumeroPaginas(), 0) << c.documento;
     }
 }
+
+// A window hands the project it holds, changed and not saved yet: the document is made from that
+// record, and no file is read.
+TEST_F(Documentos, Projecto_Em_Memoria) {
+    auto laje = std::make_unique<Registo_Laje>(orvalis_testes::Laje_De_Teste());
+    laje->Identificacao = "Ainda por guardar";
+    Pedido_Documento p;
+    p.Registo = laje.get();
+    p.Projecto = "/nao/existe.Orvalis"; // the record wins over a file name
+    TReporte reporte;
+    Apresentacao_Teste ap;
+    const Resultado r = Imprimir_Documento("divisorias", p, reporte, ap);
+    ASSERT_TRUE(r) << r.Texto();
+    ASSERT_EQ(ap.Paginas.size(), 1u);
+    EXPECT_FALSE(orvalis_testes::Textos_Com(ap.Paginas[0], "Ainda por guardar").empty())
+        << "the record's identification is on the page";
+}
