@@ -80,7 +80,7 @@ void Imagem_Estavel(const std::string& imagem, json& comando) {
     }
 }
 
-json Json_Comando(const TComandos& c) {
+json Json_Comando(const TComandos& c, bool estavel) {
     const TSettings& s = c.Settings;
     json estilo = json::array();
     if (s.Estilo_Fonte & Fonte_Negrito) estilo.push_back("B");
@@ -109,18 +109,21 @@ json Json_Comando(const TComandos& c) {
         {"cor_sombra", s.Cor_Sombra},
         {"empacotada", s.Empacotada},
     };
-    Imagem_Estavel(s.Imagem.Utf8(), r);
+    if (estavel)
+        Imagem_Estavel(s.Imagem.Utf8(), r);
+    else
+        r["imagem"] = s.Imagem.Utf8();
     return r;
 }
 
 } // namespace
 
-json Json_Reporte(const TReporte& reporte) {
+json Json_Reporte(const TReporte& reporte, bool estavel) {
     json paginas = json::array();
     for (const TPagina& p : reporte.Paginas()) {
         json comandos = json::array();
         for (const TComandos* c : Comandos_Em_Ordem(p))
-            comandos.push_back(Json_Comando(*c));
+            comandos.push_back(Json_Comando(*c, estavel));
         json corpo = nullptr;
         if (const auto r = Corpo_Script(p)) corpo = {r->Esquerda, r->Topo, r->Direita, r->Fundo};
         paginas.push_back({{"tipo", p.Tipo()},

@@ -9,12 +9,13 @@
 
 namespace orvalis::cli {
 
-// {"paginas": [{"tipo", "cabecalho", "rodape", "corpo", "comandos": [...]}]}. A picture in one of
-// the program's own folders is named from that folder ("<raiz>/RES/...", "<utilizador>/...",
+// {"paginas": [{"tipo", "cabecalho", "rodape", "corpo", "comandos": [...]}]}, pictures named by
+// their paths. With estavel (the .json output, which the stored references compare), a picture in
+// one of the program's own folders is named from that folder ("<raiz>/RES/...", "<utilizador>/...",
 // "<temporaria>/..."), so the listing reads the same wherever the program runs; a picture of the
 // private temporary folder, which is gone when the program ends, also carries the digest of its
 // contents ("conteudo": "sha256:...").
-nlohmann::ordered_json Json_Reporte(const TReporte& reporte);
+nlohmann::ordered_json Json_Reporte(const TReporte& reporte, bool estavel = false);
 
 // One line per page and per command.
 void Escrever_Lista(const TReporte& reporte, std::ostream& saida);

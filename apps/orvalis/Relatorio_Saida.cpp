@@ -16,7 +16,6 @@
 
 #include <QGuiApplication>
 #include <QSaveFile>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -39,7 +38,8 @@ void Acrescentar_Opcoes_Saida(CLI::App& sub, Opcoes_Saida& o, bool saida_obrigat
     auto* saida = sub.add_option(
         "-o,--saida", o.Saida,
         "Ficheiro a gravar: .pdf (todas as páginas), .png, .bmp ou .jpeg (uma página), "
-        ".json (as páginas e os comandos gravados, como \"relatorio script --listar --json\")");
+        ".json (as páginas e os comandos gravados, como \"relatorio script --listar --json\", com as "
+        "imagens nomeadas a partir das pastas do programa)");
     if (saida_obrigatoria) saida->required();
     sub.add_option("--pagina", o.Pagina, "Página a gravar numa imagem (de 1 em diante)")
         ->check(CLI::PositiveNumber)
@@ -61,11 +61,12 @@ void Mensagens_Qt(QtMsgType tipo, const QMessageLogContext&, const QString& mens
         std::fprintf(stderr, "orvalis: %s\n", qPrintable(mensagem));
 }
 
-// The recorded pages and commands, as "relatorio script --listar --json" prints them; written
+// The recorded pages and commands, as "relatorio script --listar --json" prints them but with the
+// pictures named from the program's folders (the form the stored references compare); written
 // whole or not at all.
 Resultado Gravar_Lista_Json(const TReporte& reporte, const std::filesystem::path& destino) {
     const std::string texto =
-        Json_Reporte(reporte).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        Json_Reporte(reporte, true).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     QSaveFile ficheiro(QString::fromStdString(destino.string()));
     if (!ficheiro.open(QIODevice::WriteOnly) ||
         ficheiro.write(texto.data(), static_cast<qint64>(texto.size())) !=
@@ -89,9 +90,6 @@ void Preparar_Render() {
         // Never destroyed: at exit Qt's own globals go first, and destroying the application after
         // them crashes the program once its work is done (status 139 instead of 0).
         (void)new QGuiApplication(argc, argv);
-        // Qt takes the user's locale for the C library too; numbers are read and written by the
-        // C library with a decimal point, as the program's files and documents have them.
-        std::setlocale(LC_NUMERIC, "C");
     }
     Iniciar_Render();
 }

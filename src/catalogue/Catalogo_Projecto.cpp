@@ -9,7 +9,17 @@ namespace orvalis {
 Configuracao_Global& Definicoes_Fabricante(std::optional<int> numero_fabricante,
                                            const Avisar_Utilizador& avisar) {
     Configuracao_Global& cfg = Var_Global();
+    // The start-up clears the requests and counters through which the windows coordinate; a
+    // document printed from a window must leave them as they are.
+    const Configuracao_Global antes = cfg;
     auto r = Inicializacao_Arranque(cfg, Pastas_Do_Processo());
+    cfg.Laje_Aberta = antes.Laje_Aberta;
+    cfg.Contador_Lajes = antes.Contador_Lajes;
+    cfg.Abrir_Ficheiro = antes.Abrir_Ficheiro;
+    cfg.Abrir_Clone = antes.Abrir_Clone;
+    cfg.Clone_Pendente = antes.Clone_Pendente;
+    cfg.Pedido_Sair = antes.Pedido_Sair;
+    cfg.Pedido_Guardar = antes.Pedido_Guardar;
     if (numero_fabricante && *numero_fabricante != cfg.Numero_Fabricante)
         r = Mudar_Fabricante(cfg, *numero_fabricante);
     if (r.Tem_Mensagem() && avisar) avisar(r.Texto());

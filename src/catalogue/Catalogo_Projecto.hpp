@@ -20,7 +20,7 @@ namespace orvalis {
 using Avisar_Utilizador = std::function<void(const std::string&)>;
 
 // Runs the start-up initialisation of the program's settings; given a manufacturer number, the
-// data paths are then that manufacturer's.
+// data paths are then that manufacturer's. The windows' requests and counters are kept.
 Configuracao_Global& Definicoes_Fabricante(std::optional<int> numero_fabricante,
                                            const Avisar_Utilizador& avisar);
 

@@ -129,12 +129,11 @@ bool Controlador_Laje::Editar_Dados_Informativos() {
     return true;
 }
 
-bool Controlador_Laje::Editar_Dados_Geometricos() {
+void Controlador_Laje::Editar_Dados_Geometricos() {
     TForm_DadosG janela(registo_, janela_);
     janela.exec();
     Receber_Copia(registo_, janela.Registo(), Devolucao_Registo::Sempre, estado_);
     emit Registo_Mudou();
-    return true;
 }
 
 bool Controlador_Laje::Escolher_Painel() {

@@ -45,9 +45,10 @@ public:
     // be read (the user was told), or it is open in another editor, which is brought to the front.
     bool Atender_Pedido_Abertura();
 
-    // The editing windows; true when the record changed.
+    // The editing windows. The information window and the slab-type list change the record only
+    // when accepted (true then); the geometry window's copy is always taken back.
     bool Editar_Dados_Informativos();
-    bool Editar_Dados_Geometricos();
+    void Editar_Dados_Geometricos();
     bool Escolher_Painel();
 
     bool Guardar(); // asks for a path when needed; true when written

@@ -9,7 +9,9 @@
 #include "ui/Estilo_Janelas.hpp"
 #include "ui/Imagens_Principal.hpp"
 #include "ui/Listas_Prefabricados.hpp"
+#include "ui/Menus_Principal.hpp"
 #include "ui/Sobre.hpp"
+#include "ui/Textos_Janelas.hpp"
 #include "ui/UNovaLaje.hpp"
 
 #include <QApplication>
@@ -20,11 +22,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QNetworkInformation>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyleOptionMenuItem>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
@@ -42,60 +41,12 @@ namespace {
 // Messages show the box's own OK button (no button set named).
 const QString Sem_Botoes;
 
-const QString Mais_Tarde = QStringLiteral("Disponível numa próxima versão");
-
 // The maker's addresses: the program's web page (first banner of the configuration) and the mail
 // of its technical department.
 const QString Pagina_Omissao = QStringLiteral("http://www.orvalis.example");
 const QString Correio_Tecnico = QStringLiteral("apoio.tecnico@orvalis.example");
 
-// A menu item that waits for a window of later work: present, disabled, saying so.
-QAction* Mais_Tarde_Item(QMenu* menu, const QString& texto) {
-    QAction* a = menu->addAction(texto);
-    a->setEnabled(false);
-    a->setToolTip(Mais_Tarde);
-    a->setStatusTip(Mais_Tarde);
-    return a;
-}
-
-// Menu items of a fixed size (at least), with icons of a given side.
-class Estilo_Menu : public QProxyStyle {
-public:
-    Estilo_Menu(QSize item, int icone) : item_(item), icone_(icone) {}
-
-    QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcao, const QSize& tamanho,
-                           const QWidget* w) const override {
-        QSize r = QProxyStyle::sizeFromContents(tipo, opcao, tamanho, w);
-        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opcao);
-        if (tipo == CT_MenuItem && item != nullptr && item->menuItemType != QStyleOptionMenuItem::Separator)
-            r = r.expandedTo(item_);
-        return r;
-    }
-    int pixelMetric(PixelMetric m, const QStyleOption* opcao, const QWidget* w) const override {
-        if (m == PM_SmallIconSize) return icone_;
-        return QProxyStyle::pixelMetric(m, opcao, w);
-    }
-
-private:
-    QSize item_;
-    int icone_;
-};
-
-void Dimensionar_Itens(QMenu* menu, QSize item, int icone) {
-    auto* estilo = new Estilo_Menu(item, icone);
-    estilo->setParent(menu);
-    menu->setStyle(estilo);
-}
-
 } // namespace
-
-bool Computador_Em_Linha() {
-    static const bool carregado =
-        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    if (!carregado) return false;
-    const QNetworkInformation* info = QNetworkInformation::instance();
-    return info != nullptr && info->reachability() == QNetworkInformation::Reachability::Online;
-}
 
 TMainForm::TMainForm(QWidget* pai, Coordenador_Janelas* coordenador)
     : QMainWindow(pai), area_(new QMdiArea(this)),
@@ -122,7 +73,9 @@ TMainForm::TMainForm(QWidget* pai, Coordenador_Janelas* coordenador)
     connect(temporizador_, &QTimer::timeout, this, &TMainForm::Actualizar);
     temporizador_->start();
     connect(area_, &QMdiArea::subWindowActivated, this, [this] { Actualizar(); });
-    connect(coordenador_, &Coordenador_Janelas::Mudou, this, &TMainForm::Actualizar_Menus);
+    // Queued: a slab window gives its place back while it is being destroyed.
+    connect(coordenador_, &Coordenador_Janelas::Mudou, this, &TMainForm::Actualizar_Menus,
+            Qt::QueuedConnection);
 
     resize(1280, 860);
     Actualizar();
@@ -305,7 +258,8 @@ void TMainForm::Criar_Botoes() {
     // The catalogue list window comes with later work.
     QAction* pavimentos = botoes_->findChild<QAction*>(QStringLiteral("Botao3"));
     pavimentos->setEnabled(false);
-    pavimentos->setToolTip(pavimentos->toolTip() + QStringLiteral("\n(") + Mais_Tarde + QStringLiteral(")"));
+    pavimentos->setToolTip(pavimentos->toolTip() + QStringLiteral("\n(") + Texto_Proxima_Versao +
+                           QStringLiteral(")"));
 
     // At the right: the mail picture and the program's logo, both for the maker, on line only.
     auto* mola = new QWidget(botoes_);

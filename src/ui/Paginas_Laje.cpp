@@ -8,6 +8,7 @@
 #include "ui/Grupo_Opcoes.hpp"
 #include "ui/Painel_Resultados.hpp"
 #include "ui/Rotulos_Accao.hpp"
+#include "ui/Textos_Janelas.hpp"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -20,8 +21,6 @@
 namespace orvalis {
 
 namespace {
-
-const QString Texto_Proxima_Versao = QStringLiteral("Disponível numa próxima versão");
 
 // A picture scaled down to its label when larger; a text in its place when there is none.
 void Mostrar_Imagem(QLabel* rotulo, const QImage& imagem, const QString& falta) {

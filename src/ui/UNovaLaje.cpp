@@ -10,6 +10,7 @@
 #include "ui/Paginas_Laje.hpp"
 #include "ui/Painel_Resultados.hpp"
 #include "ui/Rotulos_Accao.hpp"
+#include "ui/Textos_Janelas.hpp"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -26,11 +27,7 @@
 
 namespace orvalis {
 
-namespace {
-
-const QString Texto_Proxima_Versao = QStringLiteral("Disponível numa próxima versão");
-
-} // namespace
+namespace {} // namespace
 
 TForm_NovaLaje::TForm_NovaLaje(const Registo_Laje& registo, const QString& rotulo_caminho, QWidget* pai,
                                Coordenador_Janelas* coordenador)
@@ -89,6 +86,7 @@ TForm_NovaLaje::~TForm_NovaLaje() {
     // The controller gives the window's place back to the coordinator now, while the window is
     // still whole.
     delete controlador_;
+    controlador_ = nullptr;
 }
 
 void TForm_NovaLaje::Definir_Dialogos(std::unique_ptr<Dialogos_Laje> dialogos) {
@@ -360,6 +358,8 @@ void TForm_NovaLaje::Pedir_Fecho() {
 void TForm_NovaLaje::Fechar_Agora() {
     if (fechar_) return;
     fechar_ = true;
+    // While it fades out, its project file may already be opened in another window.
+    controlador_->Coordenador().Esquecer_Editor(this);
     relogio_->stop();
     rolar_->stop();
     Desaparecer_E_Fechar(Moldura());

@@ -109,3 +109,19 @@ TEST_F(Documentos, Projecto_Em_Memoria) {
     EXPECT_FALSE(orvalis_testes::Textos_Com(ap.Paginas[0], "Ainda por guardar").empty())
         << "the record's identification is on the page";
 }
+
+// Printing from a window leaves the windows' requests and counters alone.
+TEST_F(Documentos, Sinais_Das_Janelas_Mantidos) {
+    Configuracao_Global& cfg = Var_Global();
+    cfg.Contador_Lajes = 2;
+    cfg.Laje_Aberta = true;
+    cfg.Clone_Pendente = true;
+    cfg.Pedido_Guardar = true;
+    TReporte reporte;
+    Apresentacao_Teste ap;
+    ASSERT_TRUE(Imprimir_Documento("tabelas", Pedido_Documento{}, reporte, ap));
+    EXPECT_EQ(cfg.Contador_Lajes, 2);
+    EXPECT_TRUE(cfg.Laje_Aberta);
+    EXPECT_TRUE(cfg.Clone_Pendente);
+    EXPECT_TRUE(cfg.Pedido_Guardar);
+}

@@ -8,6 +8,7 @@
 #include "ui/Dialogo_Janela.hpp"
 #include "ui/Estilo_Janelas.hpp"
 #include "ui/Mostrar_Resultado.hpp"
+#include "ui/Textos_Janelas.hpp"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -137,7 +138,7 @@ void TFConfig_Utilizador::Construir() {
     auto* impressoes = new QPushButton(QStringLiteral("Impressões"), this);
     impressoes->setObjectName(QStringLiteral("Impressoes"));
     impressoes->setEnabled(false);
-    impressoes->setToolTip(QStringLiteral("Disponível numa próxima versão"));
+    impressoes->setToolTip(Texto_Proxima_Versao);
     botoes->addWidget(impressoes);
     botoes->addStretch();
     auto* guardar =

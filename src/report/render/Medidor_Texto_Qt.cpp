@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <clocale>
 #include <memory>
 
 namespace orvalis {
@@ -50,6 +51,10 @@ double Medidor_Texto_Qt::Altura_Pixeis(std::string_view, std::string_view fonte,
 
 void Iniciar_Render() {
     if (QGuiApplication::instance() == nullptr) return; // fonts cannot be measured without one
+    // Qt takes the user's locale for the C library too; the report writers and the program's files
+    // write their numbers through the C library with a decimal point, whatever the desktop's
+    // language.
+    std::setlocale(LC_NUMERIC, "C");
     static const bool instalado = [] {
         Definir_Medidor_Texto(std::make_shared<Medidor_Texto_Qt>());
         return true;
