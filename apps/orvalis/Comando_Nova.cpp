@@ -222,10 +222,7 @@ const bool registado = Registar_Comando(
             g.declarar(app, *o);
         return [o]() {
             Registo_Laje r = Registo_Laje_Novo(Parametros_Do_Programa());
-            if (o->partir_de) {
-                const auto lido = Ler_Laje(*o->partir_de, r);
-                if (!lido) throw Erro_Utilizador(lido.Mensagem);
-            }
+            if (o->partir_de) Exigir(Ler_Laje(*o->partir_de, r));
             for (const auto& g : Grupos)
                 g.aplicar(*o, r);
             // Written as a first save under this name: the record names the file it is in.

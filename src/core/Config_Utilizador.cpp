@@ -84,10 +84,10 @@ std::string_view Bytes_Logo(const Registo_Utilizador& registo) {
     return dados.substr(0, std::min(tamanho, Logo_Capacidade));
 }
 
-bool Escrever_Logo(const Registo_Utilizador& registo, const fs::path& ficheiro_logo) {
+Resultado Escrever_Logo(const Registo_Utilizador& registo, const fs::path& ficheiro_logo) {
     const std::string_view bytes = Bytes_Logo(registo);
-    if (bytes.empty()) return false;
-    return Gravar_Registo_Fixo(ficheiro_logo, bytes.data(), bytes.size()).Ok;
+    if (bytes.empty()) return Resultado::Falha("Os dados do utilizador não têm logótipo.");
+    return Gravar_Registo_Fixo(ficheiro_logo, bytes.data(), bytes.size());
 }
 
 Resultado Aceitar_Logo(std::string_view bmp, Registo_Utilizador& registo) {

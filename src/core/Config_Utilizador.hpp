@@ -113,9 +113,9 @@ Resultado Guardar_Utilizador(const std::filesystem::path& caminho, const Registo
 // Never more than Logo_Dados holds.
 std::string_view Bytes_Logo(const Registo_Utilizador& registo);
 
-// Writes the logo picture file (created or replaced). False, and nothing written, when the record
-// holds no logo or the file cannot be written.
-bool Escrever_Logo(const Registo_Utilizador& registo, const std::filesystem::path& ficheiro_logo);
+// Writes the logo picture file (created or replaced). Fails, and nothing is written, when the
+// record holds no logo or the file cannot be written.
+Resultado Escrever_Logo(const Registo_Utilizador& registo, const std::filesystem::path& ficheiro_logo);
 
 // Checks a picture file for use as the logo and, when acceptable, stores it: Logo_Largura and
 // Logo_Altura from the bitmap header (width at byte 18, height at byte 22) and the file in

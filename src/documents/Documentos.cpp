@@ -179,9 +179,9 @@ Resultado Documento_Diagramas(const Pedido_Documento& p, TReporte& r, Apresentac
     if (auto feito = Gestor_Do_Projecto(p, ap, g, tipo); !feito) return feito;
     const Dados_Diagramas d = Calcular_Diagramas(g->Registo(), tipo);
     const auto pasta = Pasta_Temporaria();
-    if (!Gravar_Graficos_Diagramas(d, pasta)) {
+    if (Resultado gravados = Gravar_Graficos_Diagramas(d, pasta); !gravados) {
         Apagar_Graficos(pasta);
-        return Resultado::Falha("Não foi possível gravar os gráficos em " + pasta.string());
+        return gravados;
     }
     try {
         Imprimir_Diagramas(Formulas_Diagramas(d), pasta, r, ap);

@@ -423,7 +423,7 @@ QImage Desenhar_Grafico_Diagrama(const Dados_Diagramas& d, int n, int largura, i
     return Desenhar(g, largura, altura);
 }
 
-bool Gravar_Graficos_Diagramas(const Dados_Diagramas& d, const fs::path& pasta) {
+Resultado Gravar_Graficos_Diagramas(const Dados_Diagramas& d, const fs::path& pasta) {
     std::error_code ec;
     fs::create_directories(pasta, ec);
     bool tudo = true;
@@ -442,7 +442,8 @@ bool Gravar_Graficos_Diagramas(const Dados_Diagramas& d, const fs::path& pasta) 
             tudo = false;
         }
     }
-    return tudo;
+    if (!tudo) return Resultado::Falha("Não foi possível gravar os gráficos em " + pasta.string());
+    return Resultado::Feito();
 }
 
 } // namespace orvalis

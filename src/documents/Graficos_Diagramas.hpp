@@ -8,6 +8,7 @@
 #include "catalogue/Pesquisa_Solucoes.hpp"
 #include "catalogue/TPavimento.hpp"
 #include "core/Projecto_Record.hpp"
+#include "core/Resultado.hpp"
 
 #include <filesystem>
 #include <string>
@@ -46,8 +47,8 @@ Textos_Diagramas Formulas_Diagramas(const Dados_Diagramas& d);
 // Chart n (1..5) as a picture of the given size in pixels.
 QImage Desenhar_Grafico_Diagrama(const Dados_Diagramas& d, int n, int largura, int altura);
 
-// Writes "ch1.bmp" .. "ch5.bmp" into the folder (each complete or not at all); false when one
-// could not be written.
-bool Gravar_Graficos_Diagramas(const Dados_Diagramas& d, const std::filesystem::path& pasta);
+// Writes "ch1.bmp" .. "ch5.bmp" into the folder (each complete or not at all); fails, saying where,
+// when one could not be written.
+Resultado Gravar_Graficos_Diagramas(const Dados_Diagramas& d, const std::filesystem::path& pasta);
 
 } // namespace orvalis
