@@ -29,14 +29,14 @@ Estado_Script& Estado_Script_Global();
 // appended before an error stay). A conversion or list-index error ends the reading: a failure
 // with the line of the error, which the message names too. A file that cannot be opened changes
 // nothing and says so.
-Resultado Ler_Script(const std::filesystem::path& ficheiro, TReporte& reporte = Reporte(),
+Resultado Ler_Script(const std::filesystem::path& ficheiro, TReporte& reporte,
                      Estado_Script& estado = Estado_Script_Global());
-Resultado Ler_Script(std::istream& entrada, TReporte& reporte = Reporte(),
+Resultado Ler_Script(std::istream& entrada, TReporte& reporte,
                      Estado_Script& estado = Estado_Script_Global());
 
 // Writes the report as a script, through a temporary file renamed into place (an existing file is
 // either replaced whole or left as it was).
-Resultado Gravar_Script(const std::filesystem::path& ficheiro, const TReporte& reporte = Reporte(),
+Resultado Gravar_Script(const std::filesystem::path& ficheiro, const TReporte& reporte,
                         const Estado_Script& estado = Estado_Script_Global());
 void Gravar_Script(std::ostream& saida, const TReporte& reporte, const Estado_Script& estado);
 
