@@ -7,17 +7,7 @@
 
 namespace orvalis {
 
-enum class Accao_Visor {
-    Abrir,
-    Guardar,
-    Imprimir,
-    Real,
-    Aumentar,
-    Diminuir,
-    Alta_Def,
-    Miniaturas,
-    P_Branco
-};
+enum class Accao_Visor { Abrir, Guardar, Imprimir, Real, Aumentar, Diminuir, Alta_Def, Miniaturas, P_Branco };
 inline constexpr int Numero_Accoes_Visor = 9;
 
 struct Texto_Accao_Visor {

@@ -105,6 +105,7 @@ TEST_F(Modelo_Visor, Sem_Paginas_Nada_Se_Mexe) {
     Modelo_Visor_Reporte v(r);
     v.Mostrar();
     EXPECT_EQ(v.Pagina(), -1);
+    EXPECT_TRUE(v.Coluna_Visivel()); // only a one-page report hides it
     v.Aumentar();
     v.Diminuir();
     EXPECT_EQ(v.Zoom(), 100);
