@@ -24,7 +24,7 @@ struct Disposicao_Visor {
 
 class Modelo_Visor_Reporte {
 public:
-    explicit Modelo_Visor_Reporte(TReporte& reporte = Reporte());
+    explicit Modelo_Visor_Reporte(TReporte& reporte);
 
     // The viewer is shown: page 1 at 100 % without offsets, the current page size from page 1's
     // type, the thumbnail column hidden for a one-page report, high definition on and black and
