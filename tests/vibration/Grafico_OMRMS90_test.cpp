@@ -1,7 +1,6 @@
-#include <algorithm>
-
 #include "vibration/Grafico_OMRMS90.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace orvalis;
