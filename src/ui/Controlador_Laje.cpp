@@ -2,6 +2,7 @@
 
 #include "analysis/Codigos_Configuracao.hpp"
 #include "analysis/windows/Paineis_Lista.hpp"
+#include "core/Ficheiro_Registo.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Coordenador_Janelas.hpp"
@@ -27,6 +28,33 @@ void Trazer_A_Frente(QWidget* editor) {
     editor->raise();
     editor->activateWindow();
 }
+
+// The save dialog of an editor, refusing a file another editor holds: two windows saving the
+// same file would each overwrite what the other wrote.
+class Gravacao_Sem_Conflito : public Interface_Gravacao {
+public:
+    Gravacao_Sem_Conflito(Dialogos_Laje& dialogos, const Coordenador_Janelas& coordenador,
+                          const QWidget* janela)
+        : dialogos_(dialogos), coordenador_(coordenador), janela_(janela) {}
+
+    std::optional<fs::path> Escolher_Ficheiro(const fs::path& pasta) override {
+        auto escolhido = dialogos_.Escolher_Ficheiro(pasta);
+        if (escolhido && coordenador_.Editor_Do_Ficheiro(*escolhido, janela_) != nullptr) {
+            dialogos_.Avisar(Qs(Titulo_Guardar_Laje),
+                             QStringLiteral("O ficheiro %1 está aberto noutra janela de laje; feche-a ou "
+                                            "escolha outro nome.")
+                                 .arg(Qs(Caminho_Entre_Aspas(*escolhido))));
+            return std::nullopt;
+        }
+        return escolhido;
+    }
+    int Perguntar(const Pedido_Dialogo& pedido) override { return dialogos_.Perguntar(pedido); }
+
+private:
+    Dialogos_Laje& dialogos_;
+    const Coordenador_Janelas& coordenador_;
+    const QWidget* janela_;
+};
 } // namespace
 
 Controlador_Laje::Controlador_Laje(const Registo_Laje& registo, Coordenador_Janelas& coordenador,
@@ -154,7 +182,8 @@ bool Controlador_Laje::Escolher_Painel() {
 
 bool Controlador_Laje::Guardar() {
     registo_.Fabricante_Nome = fabricante_curto_;
-    const Resultado r = ficheiro_.Guardar_Laje(registo_, *dialogos_);
+    Gravacao_Sem_Conflito gravacao(*dialogos_, coordenador_, janela_);
+    const Resultado r = ficheiro_.Guardar_Laje(registo_, gravacao);
     // A save the user gave up (a cancelled dialog, "No" to overwriting) has nothing to tell.
     if (r.Tem_Mensagem()) dialogos_->Avisar(Qs(Titulo_Guardar_Laje), Qs(r.Texto()));
     if (!r) return false;

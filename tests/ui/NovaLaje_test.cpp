@@ -428,3 +428,32 @@ TEST_F(Gestor_Teste, BarraLateralComTeclado) {
 }
 
 } // namespace
+
+namespace {
+
+// Saving under the name of a file another editor holds is refused with a message; the file keeps
+// what the other window has.
+TEST_F(Gestor_Teste, NaoGuardaPorCimaDeOutraJanela) {
+    Registo_Laje laje = orvalis_testes::Laje_De_Teste();
+    laje.Identificacao = "Do ficheiro";
+    const fs::path bom = pasta_.Caminho / "Trabalho" / "bom.Orvalis";
+    ASSERT_TRUE(Escrever_Laje(bom, laje));
+    sinais_.Abrir_Ficheiro = true;
+    r_.Ficheiro_Abrir = bom;
+    Abrir();
+    ASSERT_TRUE(orvalis_testes::Esperar([&] { return janela_->Nome_Ficheiro() == bom.string(); }));
+
+    Respostas outra;
+    outra.Ficheiro_Guardar = bom;
+    std::unique_ptr<TForm_NovaLaje> segunda(Nova_Janela());
+    segunda->Definir_Dialogos(std::make_unique<Dialogos_Teste>(&outra));
+    EXPECT_FALSE(segunda->Guardar());
+    EXPECT_EQ(outra.Gravacoes, 1);
+    EXPECT_EQ(outra.Avisos, 1);
+    EXPECT_EQ(segunda->Nome_Ficheiro(), "Nil");
+    Registo_Laje lido{};
+    ASSERT_TRUE(Ler_Laje(bom, lido));
+    EXPECT_EQ(lido.Identificacao.Ver(), "Do ficheiro");
+}
+
+} // namespace
