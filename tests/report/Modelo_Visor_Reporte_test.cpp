@@ -8,12 +8,13 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <set>
+#include <vector>
 
 using namespace orvalis;
 
 namespace {
 
-TReporte Reporte_De(std::initializer_list<int> tipos) {
+TReporte Reporte_De(const std::vector<int>& tipos) {
     TReporte r;
     for (const int t : tipos)
         r.AdicionarPagina(TPagina(t, 0, 0));
@@ -33,7 +34,7 @@ protected:
 } // namespace
 
 TEST_F(Modelo_Visor, Janela_De_Impressao_Segundo_Paginas_E_Formatos) {
-    const std::vector<std::pair<std::initializer_list<int>, Janela_Impressao>> casos{
+    const std::vector<std::pair<std::vector<int>, Janela_Impressao>> casos{
         {{}, Janela_Impressao::Nenhuma},           {{1}, Janela_Impressao::Uma_Pagina},
         {{4}, Janela_Impressao::Uma_Pagina},       {{1, 1, 1}, Janela_Impressao::Reporte},
         {{4, 4}, Janela_Impressao::Reporte},       {{1, 1, 2}, Janela_Impressao::Uma_Pagina}, // mixed formats
