@@ -21,24 +21,6 @@ namespace {
 using json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
-// Every command of a page in drawing order, as the page draws them.
-std::vector<const TComandos*> Comandos_Em_Ordem(const TPagina& pagina) {
-    std::vector<const TComandos*> r;
-    auto juntar = [&](const std::vector<TComandos>& lista) {
-        for (const TComandos& c : lista)
-            r.push_back(&c);
-    };
-    juntar(pagina.Cabecalho().Area.Comandos());
-    juntar(pagina.Rodape().Area.Comandos());
-    juntar(pagina.Corpo().Comandos_Soltos);
-    juntar(pagina.Corpo().Area.Comandos());
-    for (const TBloco& b : pagina.Corpo().Blocos)
-        juntar(b.Comandos());
-    for (const TBloco& b : pagina.Blocos())
-        juntar(b.Comandos());
-    return r;
-}
-
 // The path below pasta, when it is below it.
 std::optional<fs::path> Dentro_De(const fs::path& caminho, const fs::path& pasta) {
     if (pasta.empty() || caminho.empty()) return std::nullopt;

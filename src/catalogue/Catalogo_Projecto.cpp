@@ -13,13 +13,7 @@ Configuracao_Global& Definicoes_Fabricante(std::optional<int> numero_fabricante,
     // document printed from a window must leave them as they are.
     const Configuracao_Global antes = cfg;
     auto r = Inicializacao_Arranque(cfg, Pastas_Do_Processo());
-    cfg.Laje_Aberta = antes.Laje_Aberta;
-    cfg.Contador_Lajes = antes.Contador_Lajes;
-    cfg.Abrir_Ficheiro = antes.Abrir_Ficheiro;
-    cfg.Abrir_Clone = antes.Abrir_Clone;
-    cfg.Clone_Pendente = antes.Clone_Pendente;
-    cfg.Pedido_Sair = antes.Pedido_Sair;
-    cfg.Pedido_Guardar = antes.Pedido_Guardar;
+    Copiar_Sinais_Janelas(antes, cfg);
     if (numero_fabricante && *numero_fabricante != cfg.Numero_Fabricante)
         r = Mudar_Fabricante(cfg, *numero_fabricante);
     if (r.Tem_Mensagem() && avisar) avisar(r.Texto());

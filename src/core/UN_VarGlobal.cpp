@@ -94,6 +94,16 @@ Resultado Mudar_Fabricante(Configuracao_Global& cfg, int numero) {
     return resultado;
 }
 
+void Copiar_Sinais_Janelas(const Configuracao_Global& de, Configuracao_Global& para) {
+    para.Laje_Aberta = de.Laje_Aberta;
+    para.Contador_Lajes = de.Contador_Lajes;
+    para.Abrir_Ficheiro = de.Abrir_Ficheiro;
+    para.Abrir_Clone = de.Abrir_Clone;
+    para.Clone_Pendente = de.Clone_Pendente;
+    para.Pedido_Sair = de.Pedido_Sair;
+    para.Pedido_Guardar = de.Pedido_Guardar;
+}
+
 Resultado Inicializacao_Global(Configuracao_Global& cfg) {
     cfg.Nome_Programa = "Orvalis";
     cfg.Contador_Lajes = 0;

@@ -113,6 +113,10 @@ Resultado Inicializacao_Arranque(Configuracao_Global& cfg, const Pastas_Programa
 // becomes 1.
 Resultado Inicializacao_Global(Configuracao_Global& cfg);
 
+// Copies the requests and counters through which the windows coordinate (Laje_Aberta,
+// Contador_Lajes, Abrir_*, Clone_Pendente, Pedido_*), and nothing else.
+void Copiar_Sinais_Janelas(const Configuracao_Global& de, Configuracao_Global& para);
+
 // Switches to another manufacturer (the one stored in a slab project): re-reads the configuration
 // file and derives the paths again, leaving the flags and counters of the open windows alone.
 Resultado Mudar_Fabricante(Configuracao_Global& cfg, int numero);

@@ -29,4 +29,21 @@ void TPagina::Desenhar(Superficie_Desenho& alvo, const Parametros_Desenho& p) co
         b.Desenhar(alvo, p);
 }
 
+std::vector<const TComandos*> Comandos_Em_Ordem(const TPagina& pagina) {
+    std::vector<const TComandos*> r;
+    auto juntar = [&](const std::vector<TComandos>& lista) {
+        for (const TComandos& c : lista)
+            r.push_back(&c);
+    };
+    juntar(pagina.Cabecalho().Area.Comandos());
+    juntar(pagina.Rodape().Area.Comandos());
+    juntar(pagina.Corpo().Comandos_Soltos);
+    juntar(pagina.Corpo().Area.Comandos());
+    for (const TBloco& b : pagina.Corpo().Blocos)
+        juntar(b.Comandos());
+    for (const TBloco& b : pagina.Blocos())
+        juntar(b.Comandos());
+    return r;
+}
+
 } // namespace orvalis

@@ -26,6 +26,11 @@ struct TBody {
     void AdicionarBloco(TBloco b) { Blocos.push_back(std::move(b)); }
 };
 
+class TPagina;
+// Every command of a page in drawing order: header, footer, the body's loose commands and area,
+// the body's blocks, then the page's own blocks.
+std::vector<const TComandos*> Comandos_Em_Ordem(const TPagina& pagina);
+
 class TPagina {
 public:
     // Builds the three areas from the page type and the header and footer types.

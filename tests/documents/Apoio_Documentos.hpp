@@ -26,15 +26,8 @@ public:
 // Every command of a page, in drawing order (areas first, then the page's own blocks).
 inline std::vector<orvalis::TComandos> Comandos_Pagina(const orvalis::TPagina& p) {
     std::vector<orvalis::TComandos> v;
-    auto juntar = [&](const std::vector<orvalis::TComandos>& c) { v.insert(v.end(), c.begin(), c.end()); };
-    juntar(p.Cabecalho().Area.Comandos());
-    juntar(p.Rodape().Area.Comandos());
-    juntar(p.Corpo().Comandos_Soltos);
-    juntar(p.Corpo().Area.Comandos());
-    for (const auto& b : p.Corpo().Blocos)
-        juntar(b.Comandos());
-    for (const auto& b : p.Blocos())
-        juntar(b.Comandos());
+    for (const orvalis::TComandos* c : orvalis::Comandos_Em_Ordem(p))
+        v.push_back(*c);
     return v;
 }
 

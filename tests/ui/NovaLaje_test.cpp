@@ -83,6 +83,17 @@ protected:
     TForm_NovaLaje* Nova_Janela(const Registo_Laje& laje = orvalis_testes::Laje_De_Teste()) {
         return new TForm_NovaLaje(laje, QStringLiteral("(Path) novo"), nullptr, &coordenador_);
     }
+    // A project "Do ficheiro" written to `ficheiro` and opened in the window, as the main window's
+    // open request does.
+    void Abrir_Projecto_Gravado(const fs::path& ficheiro) {
+        Registo_Laje laje = orvalis_testes::Laje_De_Teste();
+        laje.Identificacao = "Do ficheiro";
+        ASSERT_TRUE(Escrever_Laje(ficheiro, laje));
+        sinais_.Abrir_Ficheiro = true;
+        r_.Ficheiro_Abrir = ficheiro;
+        Abrir();
+        ASSERT_TRUE(orvalis_testes::Esperar([&] { return janela_->Nome_Ficheiro() == ficheiro.string(); }));
+    }
     bool Fechada() {
         return orvalis_testes::Esperar([&] { return janela_.isNull(); });
     }
@@ -358,21 +369,11 @@ TEST_F(Gestor_Teste, CargasECalculoIndisponiveis) {
         EXPECT_EQ(janela_->Paginas()->tabText(i), paginas[i]);
 }
 
-} // namespace
-
-namespace {
-
 // One project file is edited in one window: asking to open it again brings that window forward
 // and leaves no second editor; giving up the choice of a file leaves no blank editor either.
 TEST_F(Gestor_Teste, FicheiroJaAbertoEEscolhaDesistida) {
-    Registo_Laje laje = orvalis_testes::Laje_De_Teste();
-    laje.Identificacao = "Do ficheiro";
     const fs::path bom = pasta_.Caminho / "Trabalho" / "bom.Orvalis";
-    ASSERT_TRUE(Escrever_Laje(bom, laje));
-    sinais_.Abrir_Ficheiro = true;
-    r_.Ficheiro_Abrir = bom;
-    Abrir();
-    ASSERT_TRUE(orvalis_testes::Esperar([&] { return janela_->Nome_Ficheiro() == bom.string(); }));
+    ASSERT_NO_FATAL_FAILURE(Abrir_Projecto_Gravado(bom));
     QPointer<TForm_NovaLaje> primeira = janela_;
 
     Respostas outra;
@@ -427,21 +428,11 @@ TEST_F(Gestor_Teste, BarraLateralComTeclado) {
     EXPECT_TRUE(encontrado);
 }
 
-} // namespace
-
-namespace {
-
 // Saving under the name of a file another editor holds is refused with a message; the file keeps
 // what the other window has.
 TEST_F(Gestor_Teste, NaoGuardaPorCimaDeOutraJanela) {
-    Registo_Laje laje = orvalis_testes::Laje_De_Teste();
-    laje.Identificacao = "Do ficheiro";
     const fs::path bom = pasta_.Caminho / "Trabalho" / "bom.Orvalis";
-    ASSERT_TRUE(Escrever_Laje(bom, laje));
-    sinais_.Abrir_Ficheiro = true;
-    r_.Ficheiro_Abrir = bom;
-    Abrir();
-    ASSERT_TRUE(orvalis_testes::Esperar([&] { return janela_->Nome_Ficheiro() == bom.string(); }));
+    ASSERT_NO_FATAL_FAILURE(Abrir_Projecto_Gravado(bom));
 
     Respostas outra;
     outra.Ficheiro_Guardar = bom;
