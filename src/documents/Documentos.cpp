@@ -5,6 +5,7 @@
 #include "core/Pastas.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "documents/Apresentacao_Reporte.hpp"
+#include "documents/Exemplo_Legenda.hpp"
 #include "documents/Fichas_Catalogo.hpp"
 #include "documents/Fichas_Prefabricados.hpp"
 #include "documents/Graficos_Diagramas.hpp"
@@ -129,6 +130,11 @@ Resultado Documento_Folha(const Pedido_Documento& p, TReporte& r, Apresentacao_R
 
 // --- The design documents of a project. ---
 
+Resultado Documento_Legenda(const Pedido_Documento&, TReporte& r, Apresentacao_Reporte& ap) {
+    Imprimir_Exemplo_Legenda(nullptr, r, ap);
+    return Resultado::Feito();
+}
+
 Resultado Documento_Detalhado(const Pedido_Documento& p, TReporte& r, Apresentacao_Reporte& ap) {
     auto laje = std::make_unique<Registo_Laje>();
     if (auto lido = Ler_Projecto(p, *laje); !lido) return lido;
@@ -232,6 +238,8 @@ const std::vector<Documento_Relatorio>& Documentos_Relatorio() {
          Documento_Folha<Folha::Tijoleira>},
         {"paineis", "Imagem dos tipos de painéis de laje (A3 horizontal)", U::Nenhum, "", T::Nenhum, 0, "",
          Documento_Folha<Folha::Paineis>},
+        {"legenda", "Exemplo da legenda: o logótipo e as linhas da empresa como os reportes os imprimem",
+         U::Nenhum, "", T::Nenhum, 0, "", Documento_Legenda},
         {"tabelas", "Tabelas técnicas: áreas de aço e rede electrossoldada (A3 vertical)", U::Nenhum, "",
          T::Nenhum, 0, "", Documento_Folha<Folha::Tabelas>},
         {"dimensionamento", "Resumo do dimensionamento de um tipo da lista mostrada (A4)", U::Obrigatorio,

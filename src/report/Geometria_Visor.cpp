@@ -64,7 +64,7 @@ int Posicao_Apos_Tecla(int posicao, bool para_baixo, int minimo, int maximo) {
     return std::max(minimo, std::min(nova, maximo));
 }
 
-int Posicao_Painel(int desvio, double zoom) {
+int Canto_Painel(int desvio, double zoom) {
     return Arredondar_Visor(desvio * Pixeis_Por_mm_Ecra * zoom / 100);
 }
 

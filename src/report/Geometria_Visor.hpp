@@ -66,7 +66,7 @@ inline constexpr int Passo_Tecla_Pagina = 15;
 int Posicao_Apos_Tecla(int posicao, bool para_baixo, int minimo, int maximo);
 // The page panel: its corner at round(offset x 3.8592 x zoom / 100) pixels, its side the page's
 // screen size in pixels.
-int Posicao_Painel(int desvio, double zoom);
+int Canto_Painel(int desvio, double zoom);
 int Tamanho_Painel(int pagina_ecra_mm);
 // Screen pixels to page millimetres from the page corner (cursor position, zoom rectangle).
 int Pixeis_Para_mm(int pixeis, double zoom);

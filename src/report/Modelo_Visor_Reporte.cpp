@@ -102,8 +102,8 @@ Disposicao_Visor Modelo_Visor_Reporte::Calcular(int largura_px, int altura_px) {
     Visivel_Largura_ = d.Visivel_Largura;
     Visivel_Altura_ = d.Visivel_Altura;
 
-    d.Painel_Esquerda = Posicao_Painel(Desvio_X_, Zoom_);
-    d.Painel_Topo = Posicao_Painel(Desvio_Y_, Zoom_);
+    d.Painel_Esquerda = Canto_Painel(Desvio_X_, Zoom_);
+    d.Painel_Topo = Canto_Painel(Desvio_Y_, Zoom_);
     d.Painel_Largura = Tamanho_Painel(d.Pagina_Largura);
     d.Painel_Altura = Tamanho_Painel(d.Pagina_Altura);
     return d;

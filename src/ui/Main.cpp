@@ -3,6 +3,8 @@
 #include "core/Codificacao.hpp"
 #include "core/Procurar_Ficheiro.hpp"
 #include "core/windows/FConfig_Utilizador.hpp"
+#include "documents/Documentos.hpp"
+#include "report/windows/Apresentacao_Janelas.hpp"
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
 #include "ui/Dialogo_Janela.hpp"
@@ -106,6 +108,14 @@ void TMainForm::Criar_Accoes() {
 }
 
 void TMainForm::Criar_Menus() {
+    // A menu entry that makes one of the program's documents and shows it in the report viewer.
+    auto Item_Documento = [this](QMenu* menu, const QString& texto, const char* objecto,
+                                 const char* documento) {
+        QAction* a =
+            menu->addAction(texto, this, [this, documento] { Mostrar_Documento(this, documento, {}); });
+        a->setObjectName(Qs(objecto));
+        return a;
+    };
     menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { min-width: 84px; padding: 4px 8px; }"));
 
     QMenu* ficheiro = menuBar()->addMenu(QStringLiteral("     &Ficheiro"));
@@ -147,12 +157,12 @@ void TMainForm::Criar_Menus() {
 
     QMenu* tabelas = menuBar()->addMenu(QStringLiteral("      &Tabelas"));
     tabelas->setToolTipsVisible(true);
-    Mais_Tarde_Item(tabelas, QStringLiteral("Tabela de Vigotas"));
+    Item_Documento(tabelas, QStringLiteral("Tabela de Vigotas"), "Tabela_Vigotas", "vigotas");
     tabelas
         ->addAction(QStringLiteral("Lista de Vigotas"), this,
                     [this] { Abrir_Lista_Prefabricados(Tipo_Prefabricado::Vigotas); })
         ->setObjectName(QStringLiteral("Lista_Vigotas"));
-    Mais_Tarde_Item(tabelas, QStringLiteral("Tabela de Abobadilhas"));
+    Item_Documento(tabelas, QStringLiteral("Tabela de Abobadilhas"), "Tabela_Abobadilhas", "abobadilhas");
     tabelas
         ->addAction(QStringLiteral("Lista de Abobadilhas"), this,
                     [this] { Abrir_Lista_Prefabricados(Tipo_Prefabricado::Abobadilhas); })
@@ -162,13 +172,15 @@ void TMainForm::Criar_Menus() {
                     [this] { Abrir_Lista_Prefabricados(Tipo_Prefabricado::Tijoleiras); })
         ->setObjectName(QStringLiteral("Lista_Tijoleiras"));
     tabelas->addSeparator();
-    Mais_Tarde_Item(tabelas, QStringLiteral("Pavimentos e Revestimentos "));
-    Mais_Tarde_Item(tabelas, QStringLiteral("Tabela de Paredes"));
+    Item_Documento(tabelas, QStringLiteral("Pavimentos e Revestimentos "), "Pavimentos_Revestimentos",
+                   "betonilhas");
+    Item_Documento(tabelas, QStringLiteral("Tabela de Paredes"), "Tabela_Paredes", "paredes");
 
     QMenu* utilitarios = menuBar()->addMenu(QStringLiteral("      &Utilitários"));
     utilitarios->setToolTipsVisible(true);
-    Mais_Tarde_Item(utilitarios, QStringLiteral("Quadro de Lajes"));
-    Mais_Tarde_Item(utilitarios, QStringLiteral("Tabela de ferros"));
+    // An entry the program keeps in its menu without an action.
+    utilitarios->addAction(QStringLiteral("Quadro de Lajes"))->setObjectName(QStringLiteral("Quadro_Lajes"));
+    Item_Documento(utilitarios, QStringLiteral("Tabela de ferros"), "Tabela_Ferros", "tabelas");
     QAction* viro = utilitarios->addAction(QStringLiteral("Viro Betão (R)   - Betão Armado"));
     viro->setObjectName(QStringLiteral("Viro_Betao"));
     viro->setEnabled(false);
@@ -392,8 +404,14 @@ void TMainForm::Lista_Catalogo_Fechada() {
 
 void TMainForm::Abrir_Lista_Prefabricados(Tipo_Prefabricado tipo) {
     auto* lista = new TLista_Prefabricados(tipo);
-    connect(lista, &TLista_Prefabricados::Item_Escolhido, this, [this](int) {
-        statusBar()->showMessage(QStringLiteral("Ficha disponível numa próxima versão"), 4000);
+    // A click on an item prints that piece's sheet.
+    const char* documento = tipo == Tipo_Prefabricado::Vigotas       ? "vigota"
+                            : tipo == Tipo_Prefabricado::Abobadilhas ? "abobadilha"
+                                                                     : "tijoleira";
+    connect(lista, &TLista_Prefabricados::Item_Escolhido, this, [this, documento](int numero) {
+        Pedido_Documento pedido;
+        pedido.Item = numero;
+        Mostrar_Documento(this, documento, pedido);
     });
     QMdiSubWindow* janela = area_->addSubWindow(lista, Qt::FramelessWindowHint);
     janela->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,7 +1,6 @@
 #include "ui/Menus_Principal.hpp"
 
 #include "ui/Main.hpp"
-#include "ui/Textos_Janelas.hpp"
 
 #include <QAction>
 #include <QMenu>
@@ -36,14 +35,6 @@ private:
 };
 
 } // namespace
-
-QAction* Mais_Tarde_Item(QMenu* menu, const QString& texto) {
-    QAction* a = menu->addAction(texto);
-    a->setEnabled(false);
-    a->setToolTip(Texto_Proxima_Versao);
-    a->setStatusTip(Texto_Proxima_Versao);
-    return a;
-}
 
 void Dimensionar_Itens(QMenu* menu, QSize item, int icone) {
     auto* estilo = new Estilo_Menu(item, icone);

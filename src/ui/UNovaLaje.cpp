@@ -2,6 +2,10 @@
 
 #include "core/Gestor_Laje.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "documents/Documentos.hpp"
+#include "documents/Relatorio_Detalhado.hpp"
+#include "report/windows/Apresentacao_Janelas.hpp"
+#include "report/windows/Imagens_Visor.hpp"
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Coordenador_Janelas.hpp"
 #include "ui/Desvanecer.hpp"
@@ -181,7 +185,16 @@ QWidget* TForm_NovaLaje::Criar_Barra_Caminho(const QString& rotulo_caminho) {
     caminho_->setMinimumWidth(100);
     caminho_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     connect(controlador_, &Controlador_Laje::Caminho_Mudou, caminho_, &QLabel::setText);
+    // The detailed design report of the chosen slab type, from the record as it stands in the window.
+    imprimir_ = new QToolButton(barra);
+    imprimir_->setObjectName(QStringLiteral("Imprimir_Dimensionamento"));
+    imprimir_->setText(QStringLiteral("Imprimir"));
+    imprimir_->setIcon(QIcon(Desenhar_Imagem_Visor(Imagem_Visor::Imprimir, 20)));
+    imprimir_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    imprimir_->setToolTip(QStringLiteral("Imprimir o dimensionamento detalhado do tipo de laje escolhido"));
+    connect(imprimir_, &QToolButton::clicked, this, &TForm_NovaLaje::Imprimir_Dimensionamento);
     l->addWidget(dados);
+    l->addWidget(imprimir_);
     l->addSpacing(8);
     l->addWidget(caminho_, 1);
     return barra;
@@ -251,7 +264,14 @@ void TForm_NovaLaje::Actualizar_Paginas() {
     pagina_geometria_->Actualizar(r);
     pagina_cargas_->Actualizar(r);
     pagina_dimensionamento_->Actualizar(r, Var_Global().Caminho_Impressao, controlador_->Imagem_Tipo());
+    imprimir_->setEnabled(Tem_Tipo_Escolhido(r));
     if (paginas_->currentIndex() == Separador_Resultados) Calcular_Resultados();
+}
+
+void TForm_NovaLaje::Imprimir_Dimensionamento() {
+    Pedido_Documento pedido;
+    pedido.Registo = &controlador_->Registo();
+    Mostrar_Documento(this, "detalhado", pedido);
 }
 
 void TForm_NovaLaje::Calcular_Resultados() {

@@ -95,6 +95,7 @@ private:
     QWidget* Criar_Barra_Caminho(const QString& rotulo_caminho);
 
     void Calcular_Resultados();
+    void Imprimir_Dimensionamento();
     void Pedir_Fecho();
     void Fechar_Agora();
     bool E_Activa() const;
@@ -112,6 +113,7 @@ private:
     QWidget* titulo_ = nullptr;
     QLabel* titulo_texto_ = nullptr;
     QToolButton* botao_enrolar_ = nullptr;
+    QToolButton* imprimir_ = nullptr;
     QToolButton* botao_desenrolar_ = nullptr;
     QLabel* caminho_ = nullptr;
     QWidget* corpo_ = nullptr; // side bar and pages

@@ -124,9 +124,9 @@ TEST(Geometria_Visor, Barras_De_Deslocamento_E_Painel_Da_Pagina) {
     EXPECT_EQ(Posicao_Apos_Tecla(20, false, 0, 90), 5);
     EXPECT_EQ(Posicao_Apos_Tecla(10, false, 0, 90), 0);
 
-    EXPECT_EQ(Posicao_Painel(-50, 100), -193); // -192.96
-    EXPECT_EQ(Posicao_Painel(-50, 200), -386); // the offset is page millimetres, scaled by the zoom
-    EXPECT_EQ(Posicao_Painel(0, 250), 0);
+    EXPECT_EQ(Canto_Painel(-50, 100), -193); // -192.96
+    EXPECT_EQ(Canto_Painel(-50, 200), -386); // the offset is page millimetres, scaled by the zoom
+    EXPECT_EQ(Canto_Painel(0, 250), 0);
     EXPECT_EQ(Tamanho_Painel(210), 810);  // 810.43
     EXPECT_EQ(Tamanho_Painel(297), 1146); // 1146.18
 

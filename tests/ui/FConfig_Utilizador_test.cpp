@@ -2,13 +2,19 @@
 #include "core/Fontes_Utilizador.hpp"
 #include "core/windows/FConfig_Text.hpp"
 #include "core/windows/FConfig_Utilizador.hpp"
+#include "report/UPagina.hpp"
+#include "report/UReporte.hpp"
+#include "report/render/Medidor_Texto_Qt.hpp"
+#include "report/windows/UFRView.hpp"
 #include "ui/Dialogo_Janela.hpp"
 
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -207,3 +213,37 @@ TEST(Bitmap_24_Bits, CabecalhoDe24Bits) {
 }
 
 } // namespace
+
+TEST(TFConfig_Utilizador, ImpressoesMostraOExemploDaLegendaComOsTextosDaJanela) {
+    casca_testes::Aplicacao app;
+    Iniciar_Render();
+    Pasta_Teste p;
+    TFConfig_Utilizador janela(p.Registo(), p.Logo(), fs::path());
+    janela.Linha(Linha_Nome)->setText(QStringLiteral("Construções Évora, Lda."));
+    // The texts the page prints, in Windows-1252, and its type, read while the viewer is open.
+    std::vector<std::string> textos;
+    int tipo = 0;
+    QTimer visor;
+    visor.setInterval(5);
+    QObject::connect(&visor, &QTimer::timeout, [&] {
+        if (auto* v = qobject_cast<TFRView*>(QApplication::activeModalWidget())) {
+            const TPagina& pagina = Reporte().Paginas().front();
+            tipo = pagina.Tipo();
+            for (const TComandos* c : Comandos_Em_Ordem(pagina))
+                if (c->Tipo == T_Tipo_Comando::Texto) textos.emplace_back(c->Settings.Texto.Ver());
+            v->close();
+        }
+    });
+    visor.start();
+    auto* impressoes = janela.findChild<QPushButton*>(QStringLiteral("Impressoes"));
+    ASSERT_NE(impressoes, nullptr);
+    ASSERT_TRUE(impressoes->isEnabled());
+    impressoes->click();
+    EXPECT_EQ(tipo, 18);
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "Exemplo da legenda"), textos.end());
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "Constru\xE7\xF5" "es \xC9vora, Lda."), textos.end())
+        << ::testing::PrintToString(textos);
+    EXPECT_EQ(Reporte().NumeroPaginas(), 0);
+    // Nothing was saved by printing.
+    EXPECT_FALSE(fs::exists(p.Registo()));
+}

@@ -1,4 +1,8 @@
 #include "Apoio_Principal.hpp"
+#include "report/UReporte.hpp"
+#include "report/render/Medidor_Texto_Qt.hpp"
+#include "report/windows/UFRView.hpp"
+#include "ui/Dialogo_Janela.hpp"
 #include "ui/Listas_Prefabricados.hpp"
 #include "ui/Main.hpp"
 
@@ -15,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -167,12 +172,71 @@ TEST(TMainForm, NaoTerminaComUmaLajeQueNaoFecha) {
     EXPECT_FALSE(c.Sinais.Laje_Aberta);
 }
 
+TEST(TMainForm, Tabelas_E_Utilitarios_Mostram_Os_Seus_Documentos_No_Visor) {
+    casca_testes::Aplicacao app;
+    casca_testes::Coordenacao c;
+    TMainForm janela(nullptr, &c.Coordenador);
+    janela.show();
+    janela.Arrancar(false);
+    Iniciar_Render();
+    Definir_Resposta_Automatica(6);
+    const struct {
+        const char* accao;
+        int tipo_pagina;
+    } casos[] = {{"Tabela_Vigotas", 2},
+                 {"Tabela_Abobadilhas", 4},
+                 {"Pavimentos_Revestimentos", 4},
+                 {"Tabela_Paredes", 4},
+                 {"Tabela_Ferros", 3}};
+    for (const auto& caso : casos) {
+        int tipo = 0, paginas = 0;
+        QTimer visor;
+        visor.setInterval(5);
+        QObject::connect(&visor, &QTimer::timeout, [&] {
+            if (auto* v = qobject_cast<TFRView*>(QApplication::activeModalWidget())) {
+                paginas = v->Modelo().Numero_Paginas();
+                tipo = Reporte().Paginas().front().Tipo();
+                v->close();
+            }
+        });
+        visor.start();
+        QAction* a = Accao(janela, caso.accao);
+        ASSERT_NE(a, nullptr) << caso.accao;
+        EXPECT_TRUE(a->isEnabled()) << caso.accao;
+        a->trigger();
+        EXPECT_EQ(paginas, 1) << caso.accao;
+        EXPECT_EQ(tipo, caso.tipo_pagina) << caso.accao;
+        EXPECT_EQ(Reporte().NumeroPaginas(), 0) << caso.accao;
+    }
+    Definir_Resposta_Automatica(0);
+    // "Quadro de Lajes" is there and does nothing.
+    QAction* quadro = Accao(janela, "Quadro_Lajes");
+    ASSERT_NE(quadro, nullptr);
+    EXPECT_TRUE(quadro->isEnabled());
+    EXPECT_TRUE(quadro->toolTip().isEmpty() || quadro->toolTip() == quadro->text());
+}
+
 TEST(TMainForm, ListasDePrefabricados) {
     casca_testes::Aplicacao app;
     casca_testes::Coordenacao c;
     TMainForm janela(nullptr, &c.Coordenador);
     janela.show();
     janela.Arrancar(false);
+    Iniciar_Render();
+    // Every click prints the item's sheet into the report viewer: each viewer is counted and closed
+    // (a failure would show a message box, answered at once, and leave the count short).
+    Definir_Resposta_Automatica(6);
+    int folhas = 0;
+    QTimer visores;
+    visores.setInterval(5);
+    QObject::connect(&visores, &QTimer::timeout, [&] {
+        if (auto* v = qobject_cast<TFRView*>(QApplication::activeModalWidget())) {
+            ++folhas;
+            EXPECT_EQ(v->Modelo().Numero_Paginas(), 1);
+            v->close();
+        }
+    });
+    visores.start();
     const struct {
         const char* accao;
         Tipo_Prefabricado tipo;
@@ -190,6 +254,7 @@ TEST(TMainForm, ListasDePrefabricados) {
         // Every item's picture and caption answer a click with the item's number.
         QList<int> escolhidos;
         QObject::connect(lista, &TLista_Prefabricados::Item_Escolhido, [&](int n) { escolhidos << n; });
+        folhas = 0;
         int controlos = 0;
         for (QLabel* l : lista->findChildren<QLabel*>()) {
             if (!l->property("orvalis_item").isValid()) continue;
@@ -202,9 +267,11 @@ TEST(TMainForm, ListasDePrefabricados) {
         ASSERT_EQ(escolhidos.size(), 2 * caso.itens);
         EXPECT_EQ(escolhidos.front(), 1);
         EXPECT_EQ(escolhidos.back(), caso.itens);
-        EXPECT_EQ(janela.statusBar()->currentMessage(),
-                  QStringLiteral("Ficha disponível numa próxima versão"));
+        EXPECT_EQ(folhas, 2 * caso.itens);
+        EXPECT_EQ(Reporte().NumeroPaginas(), 0); // emptied after each viewer
     }
+    visores.stop();
+    Definir_Resposta_Automatica(0);
     // The close picture closes and frees its window.
     QPointer<QMdiSubWindow> ultima = janela.Area()->subWindowList().back();
     auto* fechar = ultima->widget()->findChild<QToolButton*>(QStringLiteral("Fechar"));

@@ -7,6 +7,9 @@
 #include "ui/Painel_Resultados.hpp"
 #include "ui/UDadosGeometricos.hpp"
 #include "ui/UDadosInformativos.hpp"
+#include "report/UReporte.hpp"
+#include "report/render/Medidor_Texto_Qt.hpp"
+#include "report/windows/UFRView.hpp"
 #include "ui/UNovaLaje.hpp"
 
 #include <QImage>
@@ -352,6 +355,39 @@ TEST_F(Gestor_Teste, PaginaDeResultados) {
     EXPECT_TRUE(p[0].Passa);
     EXPECT_EQ(p[0].Linhas[3].Valor, "  400.00");
     EXPECT_EQ(p[2].Linhas[1].Valor, "   10.00");
+}
+
+TEST_F(Gestor_Teste, ImprimirDimensionamentoSoComTipoEscolhido) {
+    Abrir();
+    auto* imprimir = janela_->findChild<QToolButton*>(QStringLiteral("Imprimir_Dimensionamento"));
+    ASSERT_NE(imprimir, nullptr);
+    EXPECT_FALSE(imprimir->isEnabled());
+    delete janela_.data();
+
+    Registo_Laje laje = orvalis_testes::Laje_De_Teste(4, 0);
+    laje.Medidas[Medida_Comprimento_Total].Valor = 4;
+    TPavimento tipo;
+    tipo.Escrever(Campo_Pavimento::NOME, "TESTE 150");
+    tipo.Escrever(Campo_Pavimento::PESOM2, "2.5");
+    tipo.Escrever(Campo_Pavimento::MRD, "400");
+    tipo.Escrever(Campo_Pavimento::VRD, "600");
+    tipo.Escrever(Campo_Pavimento::EI, "500000");
+    laje.Solucao_Textos = tipo.Bloco();
+    Abrir(laje);
+    Iniciar_Render();
+    imprimir = janela_->findChild<QToolButton*>(QStringLiteral("Imprimir_Dimensionamento"));
+    ASSERT_TRUE(imprimir->isEnabled());
+    // The detailed report of the record in the window (never saved) opens in the viewer.
+    int paginas = 0, tipo_pagina = 0;
+    orvalis_testes::Quando_Aberta<TFRView>([&](TFRView* v) {
+        paginas = v->Modelo().Numero_Paginas();
+        tipo_pagina = Reporte().Paginas().front().Tipo();
+        v->close();
+    });
+    imprimir->click();
+    EXPECT_GE(paginas, 1);
+    EXPECT_EQ(tipo_pagina, 1);
+    EXPECT_EQ(Reporte().NumeroPaginas(), 0);
 }
 
 TEST_F(Gestor_Teste, CargasECalculoIndisponiveis) {

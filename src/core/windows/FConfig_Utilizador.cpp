@@ -3,12 +3,14 @@
 #include "core/Fontes_Utilizador.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "core/windows/FConfig_Text.hpp"
+#include "documents/Exemplo_Legenda.hpp"
+#include "report/UReporte.hpp"
+#include "report/windows/Apresentacao_Janelas.hpp"
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
 #include "ui/Dialogo_Janela.hpp"
 #include "ui/Estilo_Janelas.hpp"
 #include "ui/Mostrar_Resultado.hpp"
-#include "ui/Textos_Janelas.hpp"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -137,8 +139,9 @@ void TFConfig_Utilizador::Construir() {
     auto* botoes = new QHBoxLayout;
     auto* impressoes = new QPushButton(QStringLiteral("Impressões"), this);
     impressoes->setObjectName(QStringLiteral("Impressoes"));
-    impressoes->setEnabled(false);
-    impressoes->setToolTip(Texto_Proxima_Versao);
+    impressoes->setToolTip(
+        QStringLiteral("Exemplo da legenda: o logótipo e as linhas como os reportes os imprimem"));
+    connect(impressoes, &QPushButton::clicked, this, &TFConfig_Utilizador::Exemplo_Legenda);
     botoes->addWidget(impressoes);
     botoes->addStretch();
     auto* guardar =
@@ -224,6 +227,12 @@ void TFConfig_Utilizador::Aplicar_Fonte(Linha_Utilizador linha, const Fonte_Util
     Guardar_Textos();
     registo_->Fonte[linha] = fonte;
     Desenhar_Linhas();
+}
+
+void TFConfig_Utilizador::Exemplo_Legenda() {
+    Guardar_Textos();
+    Apresentacao_Janelas apresentacao(this);
+    Imprimir_Exemplo_Legenda(registo_.get(), Reporte(), apresentacao);
 }
 
 void TFConfig_Utilizador::Guardar_Textos() {

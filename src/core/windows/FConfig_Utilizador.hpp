@@ -43,6 +43,10 @@ public:
     // True when the file was written. When writing fails the message is shown and the window stays.
     bool Guardar();
 
+    // "Impressões": the example page of the company block, from the texts as they stand in the
+    // window (saved or not), shown in the report viewer.
+    void Exemplo_Legenda();
+
 public slots:
     void reject() override;
 
