@@ -54,7 +54,7 @@ referencias: build
 	@git status --short tests/documents/referencias tests/cli/referencias 2>/dev/null || true
 
 bench: setup
-	cmake -S . -B $(BUILD_BENCH) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DORVALIS_GUI=OFF \
+	cmake -S . -B $(BUILD_BENCH) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DORVALIS_GUI=ON \
 	  -DORVALIS_TESTS=OFF -DORVALIS_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	bash bench/correr_bench.sh $(BUILD_BENCH)

@@ -44,6 +44,11 @@ void Imprimir_Exemplo_Legenda(const Registo_Utilizador* registo, TReporte& repor
         c.Cor_Fonte = 0;
         c.Largura_Caneta = 1;
         c.Linha(10, 24, 160, 24);
+        Fonte(c, "Verdana", 9);
+        c.Cor_Fonte = Cor_RGB(64, 64, 64);
+        c.EscreverEm(10, 34, Utf8_Para_Win1252("Assim são impressos, no pé das folhas dos reportes, o logótipo"));
+        c.EscreverEm(10, 39, Utf8_Para_Win1252("e as linhas da empresa, cada uma no seu tipo de letra."));
+        c.Cor_Fonte = 0;
 
         // The foot block as the report sheets print it: logo at the left, the company lines beside.
         c.Largura_Caneta = 2;
