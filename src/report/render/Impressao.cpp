@@ -31,17 +31,15 @@ QPageSize Tamanho_Papel(Papel_Impressora papel) {
 
 } // namespace
 
-int Imprimir_Pagina(QPagedPaintDevice& impressora, const TReporte& reporte, int n, int alvo, int copias,
-                    const std::function<bool()>& falhou) {
-    const TPagina* pagina = reporte.Pagina(n);
-    if (pagina == nullptr || alvo < 1 || alvo > 17) return 0;
-
-    const Preparacao_Papel papel = Preparar_Papel(pagina->Tipo(), alvo);
+void Definir_Papel(QPagedPaintDevice& impressora, int tipo_pagina, int alvo) {
+    const Preparacao_Papel papel = Preparar_Papel(tipo_pagina, alvo);
     if (papel.Definir_Orientacao) {
         impressora.setPageOrientation(papel.Horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
         if (papel.Papel != Papel_Impressora::Actual) impressora.setPageSize(Tamanho_Papel(papel.Papel));
     }
+}
 
+Parametros_Desenho Mapa_Impressao(const QPagedPaintDevice& impressora, int tipo_pagina, int alvo) {
     // The printer's metrics in millimetres: its resolution and the unprintable left and top margins
     // (the page layout's rectangles, both in pixels of the horizontal resolution).
     const int dpi_x = impressora.logicalDpiX();
@@ -51,15 +49,33 @@ int Imprimir_Pagina(QPagedPaintDevice& impressora, const TReporte& reporte, int 
     const int margem_esquerda = Unidades_Para_mm(util.left() - completa.left(), dpi_x);
     const int margem_topo = Unidades_Para_mm(util.top() - completa.top(), dpi_x);
     const Parametros_Impressao mapa =
-        Calcular_Parametros_Impressao(pagina->Tipo(), alvo, dpi_x, margem_esquerda, margem_topo);
-    const Parametros_Desenho p{mapa.Desvio_X, mapa.Desvio_Y, mapa.Pixeis_Por_mm, mapa.Zoom};
+        Calcular_Parametros_Impressao(tipo_pagina, alvo, dpi_x, margem_esquerda, margem_topo);
+    return Parametros_Desenho{mapa.Desvio_X, mapa.Desvio_Y, mapa.Pixeis_Por_mm, mapa.Zoom};
+}
+
+bool Desenhar_Pagina_Impressa(QPainter& pintor, int dpi, const TReporte& reporte, int n,
+                              const Parametros_Desenho& mapa) {
+    const TPagina* pagina = reporte.Pagina(n);
+    if (pagina == nullptr) return false;
+    Superficie_QPainter superficie(pintor, dpi, true);
+    pagina->Desenhar(superficie, mapa);
+    return true;
+}
+
+int Imprimir_Pagina(QPagedPaintDevice& impressora, const TReporte& reporte, int n, int alvo, int copias,
+                    const std::function<bool()>& falhou) {
+    const TPagina* pagina = reporte.Pagina(n);
+    if (pagina == nullptr || alvo < 1 || alvo > 17) return 0;
+
+    Definir_Papel(impressora, pagina->Tipo(), alvo);
+    const Parametros_Desenho p = Mapa_Impressao(impressora, pagina->Tipo(), alvo);
+    const int dpi_x = impressora.logicalDpiX();
 
     int impressas = 0;
     for (int k = 0; k < std::min(copias, Maximo_Copias); ++k) {
         QPainter pintor;
         if (!pintor.begin(&impressora)) continue;
-        Superficie_QPainter superficie(pintor, dpi_x, true);
-        pagina->Desenhar(superficie, p);
+        Desenhar_Pagina_Impressa(pintor, dpi_x, reporte, n, p);
         if (!pintor.end()) continue;
         if (falhou && falhou()) continue;
         ++impressas;

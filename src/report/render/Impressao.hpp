@@ -7,9 +7,25 @@
 #include <QPagedPaintDevice>
 #include <functional>
 
+class QPainter;
+
 namespace orvalis {
 
 inline constexpr const char* Titulo_Trabalho_Impressao = "Reporte Kormo";
+
+// Sets the paper and orientation of the device for printing a page of type tipo_pagina on target
+// alvo: targets 1 to 4 choose them, other targets keep the device's own. Takes effect on the next
+// page begun on the device.
+void Definir_Papel(QPagedPaintDevice& impressora, int tipo_pagina, int alvo);
+
+// How a page of type tipo_pagina maps onto the device's current paper as target alvo (1..17): the
+// device's resolution, the scale, and its unprintable left and top margins as offsets.
+Parametros_Desenho Mapa_Impressao(const QPagedPaintDevice& impressora, int tipo_pagina, int alvo);
+
+// Draws page n of the report with that mapping on a painter already open on a device of the
+// given resolution (pen widths and fonts as on a printer). False when n is not a page.
+bool Desenhar_Pagina_Impressa(QPainter& pintor, int dpi, const TReporte& reporte, int n,
+                              const Parametros_Desenho& mapa);
 
 // Prints page n of the report on a paged device (a printer, or a PDF writer standing for one) as
 // print target alvo (1..17) in the given number of copies, each copy begun and ended as its own
