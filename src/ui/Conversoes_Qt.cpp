@@ -25,10 +25,17 @@ std::filesystem::path Caminho_De(const QString& texto) {
 }
 
 QString Filtro_Qt(std::string_view filtro) {
-    const QString f = Qs(filtro);
-    const qsizetype barra = f.indexOf(QLatin1Char('|'));
-    if (barra < 0) return f;
-    return f.left(barra) + QStringLiteral(" (") + f.mid(barra + 1) + QLatin1Char(')');
+    const QStringList partes = Qs(filtro).split(QLatin1Char('|'));
+    if (partes.size() < 2) return partes.front();
+    QStringList filtros;
+    for (qsizetype k = 0; k + 1 < partes.size(); k += 2) {
+        const QString& descricao = partes[k];
+        const QString padrao = QString(partes[k + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        // A description that already shows its pattern keeps it once.
+        const bool mostra = descricao.endsWith(QLatin1Char('(') + padrao + QLatin1Char(')'));
+        filtros << (mostra ? descricao : descricao + QStringLiteral(" (") + padrao + QLatin1Char(')'));
+    }
+    return filtros.join(QStringLiteral(";;"));
 }
 
 QColor Cor_Programa(std::uint32_t cor) {

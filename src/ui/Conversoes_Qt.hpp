@@ -19,7 +19,8 @@ std::string Utf8(const QString& texto);
 QString Qs_Caminho(const std::filesystem::path& caminho);
 std::filesystem::path Caminho_De(const QString& texto);
 
-// "Description|*.ext" as the file dialogs want it: "Description (*.ext)".
+// "Description|*.ext" pairs, one or more, as the file dialogs want them: "Description (*.ext)",
+// joined by ";;"; a description that already ends with "(*.ext)" is not given it twice.
 QString Filtro_Qt(std::string_view filtro);
 
 // A colour as the program stores it: red in the low byte, then green, then blue.
