@@ -102,10 +102,13 @@ std::vector<Marca_Regua> Marcas_Regua(bool horizontal, int desvio, double zoom) 
     return marcas;
 }
 
-Geometria_Miniatura Calcular_Miniatura(int largura_mm, int altura_mm, int altura_item) {
+Geometria_Miniatura Calcular_Miniatura(int largura_mm, int altura_mm, int altura_item, int largura_item) {
     Geometria_Miniatura g;
-    if (altura_mm <= 0) return g;
+    if (altura_mm <= 0 || largura_mm <= 0) return g;
     g.Escala = static_cast<double>(altura_item - Margem_Legenda_Miniatura) / altura_mm;
+    if (largura_item > 0)
+        g.Escala =
+            std::min(g.Escala, static_cast<double>(largura_item - Margem_Lateral_Miniatura) / largura_mm);
     g.Largura = Arredondar_Visor(largura_mm * g.Escala);
     g.Altura = Arredondar_Visor(altura_mm * g.Escala);
     g.Zoom = static_cast<float>(g.Escala * 25.4 / 96);

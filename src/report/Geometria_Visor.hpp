@@ -107,13 +107,16 @@ inline constexpr int Tamanho_Fonte_Legenda_Miniatura = 8; // bold, transparent b
 
 // A page picture in an item of height `altura_item`: the scale in pixels per page millimetre, the
 // picture size, and the zoom and pixels per millimetre its page is drawn with (96 dots per inch).
+// The page's height fills the item less the caption; given the item's width, a turned page is made
+// smaller still so that it stays within the column (less a margin at each side).
 struct Geometria_Miniatura {
     double Escala = 0;
     int Largura = 0, Altura = 0;
     float Zoom = 0;
     float Pixeis_Por_mm = 0;
 };
-Geometria_Miniatura Calcular_Miniatura(int largura_mm, int altura_mm, int altura_item);
+inline constexpr int Margem_Lateral_Miniatura = 20;
+Geometria_Miniatura Calcular_Miniatura(int largura_mm, int altura_mm, int altura_item, int largura_item = 0);
 
 // "Pág. 3  [ A4 Vertical ]".
 std::string Legenda_Miniatura(int pagina, int tipo_pagina);

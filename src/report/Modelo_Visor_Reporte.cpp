@@ -131,7 +131,8 @@ void Modelo_Visor_Reporte::Preparar_Desenho() {
 Geometria_Miniatura Modelo_Visor_Reporte::Preparar_Miniatura(int pagina) {
     const TPagina* p = Reporte_.Pagina(pagina);
     if (!p) return {};
-    const Geometria_Miniatura g = Calcular_Miniatura(p->Largura(), p->Altura(), Altura_Item_);
+    const Geometria_Miniatura g =
+        Calcular_Miniatura(p->Largura(), p->Altura(), Altura_Item_, Largura_Coluna_);
     Reporte_.Zoom = g.Zoom;
     Reporte_.Pixeis_Por_mm = g.Pixeis_Por_mm;
     Reporte_.Desvio_X = Reporte_.Desvio_Y = 0;

@@ -208,6 +208,12 @@ TEST(Geometria_Visor, Miniaturas) {
     const Geometria_Miniatura a4h = Calcular_Miniatura(297, 210, 250);
     EXPECT_EQ(a4h.Largura, 304); // 297 x 215 / 210 = 304.07
     EXPECT_EQ(a4h.Altura, 215);
+    // A turned A3 page in the first column (150 pixels) would be 163 pixels wide: it is made to
+    // fit the column less its margins, 130 pixels, and keeps its proportions.
+    const Geometria_Miniatura a3h = Calcular_Miniatura(420, 297, 150, 150);
+    EXPECT_EQ(a3h.Largura, 130);
+    EXPECT_EQ(a3h.Altura, 92);                                     // 297 x 130 / 420 = 91.9
+    EXPECT_EQ(Calcular_Miniatura(210, 297, 150, 150).Altura, 115); // an upright page fits already
 
     EXPECT_EQ(Legenda_Miniatura(3, 1), "Pág. 3  [ A4 Vertical ]");
     EXPECT_EQ(Legenda_Miniatura(12, 18), "Pág. 12  [ A99Normal ]");

@@ -59,6 +59,11 @@ void Area_Pagina_Visor::paintEvent(QPaintEvent* evento) {
     }
 }
 
+void Area_Pagina_Visor::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    emit Redimensionada();
+}
+
 void Area_Pagina_Visor::mousePressEvent(QMouseEvent* evento) {
     if (evento->button() != Qt::LeftButton || modelo_.Pagina() < 1) return;
     arrastar_ = true;

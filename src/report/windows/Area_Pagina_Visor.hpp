@@ -31,12 +31,15 @@ signals:
     void Arrasto_Iniciado();
     // The zoom rectangle was released; corners from the panel's corner.
     void Rectangulo_Largado(int x0, int y0, int x1, int y1);
+    // The area changed size: the layout and the page are due again.
+    void Redimensionada();
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     TReporte& reporte_;

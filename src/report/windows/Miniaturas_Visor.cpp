@@ -32,7 +32,8 @@ public:
         const TPagina* folha = lista_.reporte_.Pagina(pagina);
         if (folha != nullptr) {
             const Geometria_Miniatura g =
-                Calcular_Miniatura(folha->Largura(), folha->Altura(), lista_.modelo_.Altura_Item());
+                Calcular_Miniatura(folha->Largura(), folha->Altura(), lista_.modelo_.Altura_Item(),
+                                   lista_.modelo_.Largura_Coluna_Actual());
             const QRect desenho(item.left() + (item.width() - g.Largura) / 2, item.top() + 8, g.Largura,
                                 g.Altura);
             p->fillRect(desenho.translated(4, 4), QColor(110, 110, 118));

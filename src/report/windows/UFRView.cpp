@@ -260,6 +260,7 @@ void TFRView::Criar_Corpo() {
     connect(barra_h_, &QScrollBar::valueChanged, this, [this](int v) { modelo_.Mover_Barra(true, v); });
     connect(barra_v_, &QScrollBar::valueChanged, this, [this](int v) { modelo_.Mover_Barra(false, v); });
     connect(divisor_, &QSplitter::splitterMoved, this, [this] { Coluna_Movida(lateral_->width()); });
+    connect(area_, &Area_Pagina_Visor::Redimensionada, this, [this] { modelo_.Pedir_Redesenho(); });
     connect(area_, &Area_Pagina_Visor::Arrasto_Iniciado, this, [this] { relogio_->stop(); });
     connect(area_, &Area_Pagina_Visor::Rectangulo_Largado, this, &TFRView::Rectangulo_Largado);
     connect(area_, &Area_Pagina_Visor::Cursor_Movido, this,

@@ -103,6 +103,13 @@ TEST_F(Visor_Teste, Zoom_Pelos_Botoes_E_Teclas_Fica_Entre_20_E_400_Com_O_Tamanho
 
     Filho<QAction>(v, "AcReal")->trigger();
     EXPECT_EQ(v.Modelo().Zoom(), 100);
+
+    // A resized window draws its page again at the new size on the next tick.
+    v.Tique();
+    v.resize(v.width() - 200, v.height() - 150);
+    QApplication::processEvents();
+    v.Tique();
+    EXPECT_EQ(v.Area()->Imagem().size(), v.Area()->size());
 }
 
 TEST_F(Visor_Teste, Rectangulo_De_Zoom_Para_Cima_Repoe_Pequeno_Nada_Grande_Amplia) {
@@ -176,10 +183,10 @@ TEST_F(Visor_Teste, Relatorio_De_Uma_Pagina_Esconde_A_Coluna_De_Miniaturas) {
     Mostrar(v3);
     EXPECT_TRUE(Filho<QWidget>(v3, "Painel_Lateral")->isVisible());
     ASSERT_EQ(v3.Lista()->count(), 3);
-    // Thumbnails drawn at the item height less the caption (115 pixels for the page's height).
-    EXPECT_EQ(v3.Lista()->Miniatura(1).height(), 115);
-    EXPECT_EQ(v3.Lista()->Miniatura(2).height(), 115);
-    EXPECT_GT(v3.Lista()->Miniatura(2).width(), v3.Lista()->Miniatura(1).width()); // A3 turned
+    // Thumbnails drawn at the item height less the caption (115 pixels for the page's height); the
+    // turned A3 page is narrowed to the column.
+    EXPECT_EQ(v3.Lista()->Miniatura(1).size(), QSize(81, 115));
+    EXPECT_EQ(v3.Lista()->Miniatura(2).size(), QSize(130, 92));
     // Double-clicking the second item shows it at 100 %.
     Filho<QAction>(v3, "AcAumentar")->trigger();
     emit v3.Lista()->Pagina_Pedida(2);
