@@ -1,5 +1,6 @@
 #include "core/Ficheiro_Empacotado.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -125,31 +126,40 @@ std::string Texto_Resultado(Resultado_Pacote resultado) {
     return {};
 }
 
-Resultado_Pacote Desempacotar_Para(const fs::path& empacotado, const fs::path& simples) {
+Resultado_Pacote Ler_Carga(const fs::path& empacotado, std::string& carga) {
+    carga.clear();
     std::error_code ec;
     if (!fs::is_regular_file(empacotado, ec)) return Resultado_Pacote::Sem_Ficheiro;
     const auto tamanho = fs::file_size(empacotado, ec);
     if (ec) return Resultado_Pacote::Falha_Leitura;
     if (tamanho < Tamanho_Cabecalho) return Resultado_Pacote::Nao_Empacotado;
 
-    Ficheiro entrada(std::fopen(empacotado.c_str(), "rb"));
-    if (!entrada || std::fseek(entrada.get(), static_cast<long>(Tamanho_Cabecalho), SEEK_SET) != 0)
-        return Resultado_Pacote::Falha_Leitura;
+    // The whole file is read at once: pictures are unpacked each time a page is drawn, and
+    // block-sized reads cost more than the data.
+    std::string dados(static_cast<std::size_t>(tamanho), '\0');
+    {
+        Ficheiro entrada(std::fopen(empacotado.c_str(), "rb"));
+        if (!entrada) return Resultado_Pacote::Falha_Leitura;
+        dados.resize(std::fread(dados.data(), 1, dados.size(), entrada.get()));
+        if (std::ferror(entrada.get())) return Resultado_Pacote::Falha_Leitura;
+    }
+    carga.reserve(dados.size());
+    // Blocks follow the header, each but the last followed by a filler run; a short block ends
+    // the payload, and so does a short filler run at the end of a damaged file.
+    for (std::size_t pos = Tamanho_Cabecalho; pos < dados.size(); pos += Tamanho_Bloco + Tamanho_Enchimento) {
+        const std::size_t n = std::min(Tamanho_Bloco, dados.size() - pos);
+        carga.append(dados, pos, n);
+        if (n < Tamanho_Bloco) break;
+    }
+    return Resultado_Pacote::Feito;
+}
 
+Resultado_Pacote Desempacotar_Para(const fs::path& empacotado, const fs::path& simples) {
+    std::string carga;
+    if (const Resultado_Pacote r = Ler_Carga(empacotado, carga); r != Resultado_Pacote::Feito) return r;
     Escrita_Segura saida;
     if (!saida.Abrir(simples)) return Resultado_Pacote::Falha_Escrita;
-
-    std::array<unsigned char, Tamanho_Bloco> bloco;
-    for (;;) {
-        const std::size_t lidos = std::fread(bloco.data(), 1, bloco.size(), entrada.get());
-        if (lidos == 0) break;
-        if (!saida.Escrever(bloco.data(), lidos)) return Resultado_Pacote::Falha_Escrita;
-        if (lidos < bloco.size()) break;
-        // A short filler run at the end of a damaged file simply ends the payload.
-        if (std::fseek(entrada.get(), static_cast<long>(Tamanho_Enchimento), SEEK_CUR) != 0)
-            return Resultado_Pacote::Falha_Leitura;
-    }
-    if (std::ferror(entrada.get())) return Resultado_Pacote::Falha_Leitura;
+    if (!saida.Escrever(carga.data(), carga.size())) return Resultado_Pacote::Falha_Escrita;
     return saida.Concluir(simples) ? Resultado_Pacote::Feito : Resultado_Pacote::Falha_Escrita;
 }
 

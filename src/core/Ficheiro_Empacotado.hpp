@@ -64,6 +64,10 @@ enum class Resultado_Pacote {
 // Portuguese description of a result, for messages.
 std::string Texto_Resultado(Resultado_Pacote resultado);
 
+// Reads the payload of a packed file into memory (Feito, Sem_Ficheiro, Nao_Empacotado or
+// Falha_Leitura).
+Resultado_Pacote Ler_Carga(const std::filesystem::path& empacotado, std::string& carga);
+
 // Writes the payload of a packed file to the given plain path. The copy is written to a temporary
 // file in the destination folder and renamed into place when complete, so a failure never leaves
 // a partial copy (and never damages an existing file of that name).

@@ -58,6 +58,10 @@ public:
     // nothing.
     virtual void Imagem_Ficheiro(const Retangulo_Dispositivo& caixa,
                                  const std::filesystem::path& ficheiro) = 0;
+    // A packed picture file stretched into the box. By default its payload is unpacked to a copy
+    // in the private temporary folder, drawn and deleted; a surface may draw it from memory.
+    virtual void Imagem_Empacotada(const Retangulo_Dispositivo& caixa,
+                                   const std::filesystem::path& empacotado);
     virtual void Imagem_Memoria(const Retangulo_Dispositivo& caixa, const Imagem_RGB& imagem) = 0;
     // Loads a picture file, turns it grey by the plain mean and writes it as a plain bitmap;
     // false when the picture does not load or the copy cannot be written.

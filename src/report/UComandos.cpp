@@ -209,16 +209,20 @@ void Desenhar_Imagem(Superficie_Desenho& alvo, const TSettings& s, const Paramet
         return;
     }
     if (s.Empacotada) {
-        const fs::path copia = Desempacotar_Imagem(origem);
-        if (copia.empty()) return;
-        alvo.Imagem_Ficheiro(caixa, copia);
-        Apagar_Copia(copia);
+        alvo.Imagem_Empacotada(caixa, origem);
         return;
     }
     alvo.Imagem_Ficheiro(caixa, origem);
 }
 
 } // namespace
+
+void Superficie_Desenho::Imagem_Empacotada(const Retangulo_Dispositivo& caixa, const fs::path& empacotado) {
+    const fs::path copia = Desempacotar_Imagem(empacotado);
+    if (copia.empty()) return;
+    Imagem_Ficheiro(caixa, copia);
+    Apagar_Copia(copia);
+}
 
 void TComandos::Executar(Superficie_Desenho& alvo, const Parametros_Desenho& p) const {
     const TSettings& s = Settings;

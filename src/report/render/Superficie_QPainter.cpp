@@ -1,6 +1,7 @@
 #include "report/render/Superficie_QPainter.hpp"
 
 #include "core/Codificacao.hpp"
+#include "report/render/Cache_Imagens.hpp"
 
 #include <QBrush>
 #include <QColor>
@@ -181,7 +182,15 @@ void Superficie_QPainter::Retangulo_Redondo(const Retangulo_Dispositivo& caixa, 
 
 void Superficie_QPainter::Imagem_Ficheiro(const Retangulo_Dispositivo& caixa,
                                           const std::filesystem::path& ficheiro) {
-    const QImage imagem = Carregar_Imagem(ficheiro);
+    const QImage imagem = Imagem_Em_Cache(ficheiro, false);
+    if (imagem.isNull()) return;
+    Pintor_.drawImage(Caixa_Qt(caixa), imagem);
+}
+
+void Superficie_QPainter::Imagem_Empacotada(const Retangulo_Dispositivo& caixa,
+                                            const std::filesystem::path& empacotado) {
+    // Straight from memory: no copy is written for the drawing.
+    const QImage imagem = Imagem_Em_Cache(empacotado, true);
     if (imagem.isNull()) return;
     Pintor_.drawImage(Caixa_Qt(caixa), imagem);
 }

@@ -40,6 +40,8 @@ public:
     void Retangulo_Redondo(const Retangulo_Dispositivo& caixa, int largura_canto, int altura_canto,
                            const Caneta_Dispositivo& caneta, TCor pincel) override;
     void Imagem_Ficheiro(const Retangulo_Dispositivo& caixa, const std::filesystem::path& ficheiro) override;
+    void Imagem_Empacotada(const Retangulo_Dispositivo& caixa,
+                           const std::filesystem::path& empacotado) override;
     void Imagem_Memoria(const Retangulo_Dispositivo& caixa, const Imagem_RGB& imagem) override;
     bool Gravar_Cinzento(const std::filesystem::path& origem, const std::filesystem::path& destino) override;
 

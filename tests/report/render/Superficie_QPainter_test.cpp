@@ -2,6 +2,7 @@
 #include "Apoio_Testes.hpp"
 #include "core/Codificacao.hpp"
 #include "core/Ficheiro_Empacotado.hpp"
+#include "core/Pastas.hpp"
 #include "report/render/Superficie_QPainter.hpp"
 #include "report/render/UExportar.hpp"
 
@@ -129,7 +130,7 @@ TEST(Superficie_QPainter, Texto_Com_Fundo_Opaco_Transparente_E_Pequeno_De_Mais) 
 TEST(Superficie_QPainter, Imagem_Empacotada_Com_Previsao_No_Ecra_E_Cache_Cinzenta) {
     Garantir_Aplicacao();
     Guarda_Interruptores guarda;
-    Pasta_Temporaria pasta;
+    orvalis_testes::Pasta_Temporaria pasta;
     Gravar_Bmp(pasta / "azul.bmp", QColor(0, 0, 255));
     Gravar_Bmp(pasta / "verde.bmp", QColor(0, 255, 0));
     const auto foto = pasta / "FOTO.KORMOP";
@@ -169,7 +170,7 @@ TEST(Superficie_QPainter, Imagem_Lida_Pelo_Conteudo_E_Ficheiro_Estragado_Nao_Des
     Garantir_Aplicacao();
     Guarda_Interruptores guarda;
     Preto_Branco = false;
-    Pasta_Temporaria pasta;
+    orvalis_testes::Pasta_Temporaria pasta;
     // A JPEG under a bitmap's name, and a file that is no picture at all.
     QImage jpeg(16, 16, QImage::Format_RGB888);
     jpeg.fill(QColor(255, 0, 0));
@@ -185,4 +186,35 @@ TEST(Superficie_QPainter, Imagem_Lida_Pelo_Conteudo_E_Ficheiro_Estragado_Nao_Des
     EXPECT_LT(QColor(imagem.pixel(Px(30), Px(30))).green(), 15);
     EXPECT_EQ(Pixel(imagem, Px(80), Px(30)), qRgb(255, 255, 255) & 0xFFFFFFu);
     EXPECT_EQ(Pixel(imagem, Px(130), Px(30)), qRgb(255, 255, 255) & 0xFFFFFFu);
+}
+
+TEST(Superficie_QPainter, Imagem_Empacotada_Desenhada_Da_Memoria_E_Lida_De_Novo_Quando_Muda) {
+    Garantir_Aplicacao();
+    Guarda_Interruptores guarda;
+    Preto_Branco = false;
+    Alta_Definicao = true;
+    orvalis_testes::Pasta_Temporaria pasta;
+    Gravar_Bmp(pasta / "azul.bmp", QColor(0, 0, 255));
+    Gravar_Bmp(pasta / "vermelho.bmp", QColor(255, 0, 0));
+    const auto foto = pasta / "FOTO.KORMOP";
+    ASSERT_EQ(Empacotar(pasta / "azul.bmp", foto), Resultado_Pacote::Feito);
+    TZCanvas c;
+    c.Imagens_Empacotadas = true;
+    c.Imagem(10, 10, 50, 50, foto.string());
+    const TReporte r = Reporte_De(c);
+    auto centro = [&] { return Pixel(Desenhar_Pagina_Imagem(r, 1, 96), Px(30), Px(30)); };
+
+    auto copias = [] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(orvalis::Pasta_Temporaria()))
+            n += e.path().filename().string().rfind("imagem_", 0) == 0;
+        return n;
+    };
+    const int antes = copias();
+    EXPECT_EQ(centro(), qRgb(0, 0, 255) & 0xFFFFFFu);
+    EXPECT_EQ(centro(), qRgb(0, 0, 255) & 0xFFFFFFu);
+    EXPECT_EQ(copias(), antes) << "no plain copy is written to draw a packed picture";
+    // The same file packed again with another picture is read afresh.
+    ASSERT_EQ(Empacotar(pasta / "vermelho.bmp", foto), Resultado_Pacote::Feito);
+    EXPECT_EQ(centro(), qRgb(255, 0, 0) & 0xFFFFFFu);
 }
