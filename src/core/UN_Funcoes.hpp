@@ -16,6 +16,9 @@ std::string Virgula_Ponto(std::string_view texto);
 // Blanks removed, commas taken as decimal points, then a plain decimal conversion (sign, digits,
 // point, exponent). Anything that does not read as a finite number is 0.
 double Ler_Numero(std::string_view texto);
+// Whether Ler_Numero reads the text as a number rather than falling back on 0: "2,45", " 3 ",
+// "-0.5" do; "", ",", "abc", "2,4x" do not. The windows refuse a box that does not.
+bool Numero_Legivel(std::string_view texto);
 
 // Width 8, two decimals, leading blanks ("    2.58"). A non-finite number prints as 0.
 std::string Numero_Texto2(double numero);

@@ -4,6 +4,7 @@
 #include "analysis/windows/Paineis_Lista.hpp"
 #include "core/Ficheiro_Registo.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "loads/windows/UPesos_Sobrecargas.hpp"
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Coordenador_Janelas.hpp"
 #include "ui/Imagem_Empacotada.hpp"
@@ -162,6 +163,14 @@ void Controlador_Laje::Editar_Dados_Geometricos() {
     janela.exec();
     Receber_Copia(registo_, janela.Registo(), Devolucao_Registo::Sempre, estado_);
     emit Registo_Mudou();
+}
+
+bool Controlador_Laje::Editar_Cargas() {
+    TPesos_Sobrecargas janela(registo_, janela_);
+    janela.exec();
+    if (!Receber_Copia(registo_, janela.Registo(), Devolucao_Registo::Se_Aceite, estado_)) return false;
+    emit Registo_Mudou();
+    return true;
 }
 
 bool Controlador_Laje::Escolher_Painel() {

@@ -49,6 +49,8 @@ public:
     // when accepted (true then); the geometry window's copy is always taken back.
     bool Editar_Dados_Informativos();
     void Editar_Dados_Geometricos();
+    // The loads manager of span 1 (which opens span 2's): taken back when accepted (always).
+    bool Editar_Cargas();
     bool Escolher_Painel();
 
     bool Guardar(); // asks for a path when needed; true when written

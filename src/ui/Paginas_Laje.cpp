@@ -161,9 +161,9 @@ void Pagina_Geometria_Laje::Actualizar(const Registo_Laje& laje) {
 
 // --- Loads
 
-Pagina_Cargas_Laje::Pagina_Cargas_Laje(QWidget* pai) : Pagina_Laje(QStringLiteral("Carregamentos"), pai) {
+Pagina_Cargas_Laje::Pagina_Cargas_Laje(std::function<void()> abrir, QWidget* pai)
+    : Pagina_Laje(QStringLiteral("Carregamentos"), pai) {
     auto* grupo = new QGroupBox(this);
-    grupo->setToolTip(QStringLiteral("Introdução de Carregamentos — ") + Texto_Proxima_Versao);
     Grelha_Valores g(grupo, 2);
     const auto titulos = g.Titulos({QStringLiteral("Tramo 1"), QStringLiteral("Tramo 2")});
     titulo_tramo2_ = titulos[1];
@@ -174,7 +174,8 @@ Pagina_Cargas_Laje::Pagina_Cargas_Laje(QWidget* pai) : Pagina_Laje(QStringLitera
         QStringLiteral("Parede transversal (Pt) :"), QStringLiteral("Posição da parede (X) :")};
     for (int i = 0; i < 8; ++i) {
         const auto linha = g.Acrescentar(
-            rotulos[i], {QStringLiteral("Cargas1_%1").arg(i), QStringLiteral("Cargas2_%1").arg(i)});
+            rotulos[i], {QStringLiteral("Cargas1_%1").arg(i), QStringLiteral("Cargas2_%1").arg(i)}, abrir,
+            QStringLiteral("Introdução de Carregamentos"));
         for (std::size_t t = 0; t < 2; ++t) {
             QLabel* v = linha.Valores[t];
             // The category of use is a long text: it wraps within its column instead of running

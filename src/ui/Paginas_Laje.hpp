@@ -63,7 +63,7 @@ private:
 
 class Pagina_Cargas_Laje : public Pagina_Laje {
 public:
-    explicit Pagina_Cargas_Laje(QWidget* pai);
+    Pagina_Cargas_Laje(std::function<void()> abrir_cargas, QWidget* pai);
     void Actualizar(const Registo_Laje& laje);
 
 private:

@@ -47,7 +47,7 @@ TForm_NovaLaje::TForm_NovaLaje(const Registo_Laje& registo, const QString& rotul
     pagina_setup_ = new Pagina_Setup_Laje([this] { Abrir_Dados_Informativos(); }, this);
     pagina_forma_ = new Pagina_Forma_Laje([this] { Abrir_Lista_Paineis(); }, this);
     pagina_geometria_ = new Pagina_Geometria_Laje([this] { Abrir_Dados_Geometricos(); }, this);
-    pagina_cargas_ = new Pagina_Cargas_Laje(this);
+    pagina_cargas_ = new Pagina_Cargas_Laje([this] { Abrir_Cargas(); }, this);
     pagina_dimensionamento_ = new Pagina_Dimensionamento_Laje(this);
     pagina_resultados_ = new Pagina_Resultados_Laje(this);
     paginas_->addTab(pagina_setup_, QStringLiteral("Setup"));
@@ -156,11 +156,8 @@ QWidget* TForm_NovaLaje::Criar_Barra_Caminho(const QString& rotulo_caminho) {
          QStringLiteral("Dados Informativos"), QStringLiteral("DI"), [this] { Abrir_Dados_Informativos(); }},
         {"Menu_Geometricos", QStringLiteral("        Dados Geométricos"), QStringLiteral("Dados Geométricos"),
          QStringLiteral("DG"), [this] { Abrir_Dados_Geometricos(); }},
-        {"Menu_Cargas",
-         QStringLiteral("        Cargas e Sobrecargas"),
-         QStringLiteral("Pesos Permanentes"),
-         QStringLiteral("PP"),
-         {}},
+        {"Menu_Cargas", QStringLiteral("        Cargas e Sobrecargas"), QStringLiteral("Pesos Permanentes"),
+         QStringLiteral("PP"), [this] { Abrir_Cargas(); }},
         {"Menu_Calculo",
          QStringLiteral("        Cálculo"),
          QStringLiteral("Cálculo"),
@@ -228,7 +225,11 @@ QWidget* TForm_NovaLaje::Criar_Barra_Lateral() {
              Mostrar_Pagina(Separador_Geometria);
              Abrir_Dados_Geometricos();
          }},
-        {"Lateral_Cargas", QStringLiteral("Cargas"), QStringLiteral("Introdução de Carregamentos"), {}},
+        {"Lateral_Cargas", QStringLiteral("Cargas"), QStringLiteral("Introdução de Carregamentos"),
+         [this] {
+             Mostrar_Pagina(Separador_Cargas);
+             Abrir_Cargas();
+         }},
         {"Lateral_Calculo", QStringLiteral("Cálculo"), QStringLiteral("Ver Resultados e  Dados "), {}},
         {"Lateral_Clone", QStringLiteral("Criar\nClone"),
          QStringLiteral("Criar um ficheiro de Dados Igual ao Actual"), [this] { Criar_Clone_Laje(); }},
@@ -287,6 +288,10 @@ void TForm_NovaLaje::Mostrar_Pagina(int pagina) {
 
 void TForm_NovaLaje::Abrir_Dados_Informativos() {
     if (controlador_->Editar_Dados_Informativos()) Mostrar_Pagina(Separador_Setup);
+}
+
+void TForm_NovaLaje::Abrir_Cargas() {
+    if (controlador_->Editar_Cargas()) Mostrar_Pagina(Separador_Cargas);
 }
 
 void TForm_NovaLaje::Abrir_Dados_Geometricos() {

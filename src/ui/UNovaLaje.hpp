@@ -65,6 +65,7 @@ public:
     // The editor's actions (the side bar, the "Dados" menu, the page labels call these).
     void Abrir_Dados_Informativos();
     void Abrir_Dados_Geometricos();
+    void Abrir_Cargas();
     void Abrir_Lista_Paineis();
     void Criar_Clone_Laje();
     bool Guardar();          // save (asks for a path when needed); true when written

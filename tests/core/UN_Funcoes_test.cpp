@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "core/UN_Funcoes.hpp"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
-
-#include "core/UN_Funcoes.hpp"
 
 using namespace orvalis;
 
@@ -13,12 +12,20 @@ TEST(Ler_Numero, LeComoOProgramaLe) {
         double esperado;
     };
     const Caso casos[] = {
-        {" 2,58 ", 2.58}, {"abc", 0},    {"", 0},       {"  ", 0},      {"1 000", 1000},
-        {"-3.5", -3.5},   {"+4", 4},     {".5", 0.5},   {"5.", 5},      {"1e3", 1000},
-        {"1,2,3", 0},     {"12a", 0},    {"inf", 0},    {"nan", 0},     {"0x10", 0},
-        {"1e999", 0},     {"-", 0},      {"e5", 0},     {"2.5E-1", 0.25},
+        {" 2,58 ", 2.58}, {"abc", 0}, {"", 0},     {"  ", 0},        {"1 000", 1000},
+        {"-3.5", -3.5},   {"+4", 4},  {".5", 0.5}, {"5.", 5},        {"1e3", 1000},
+        {"1,2,3", 0},     {"12a", 0}, {"inf", 0},  {"nan", 0},       {"0x10", 0},
+        {"1e999", 0},     {"-", 0},   {"e5", 0},   {"2.5E-1", 0.25},
     };
-    for (const auto& c : casos) EXPECT_DOUBLE_EQ(Ler_Numero(c.texto), c.esperado) << '"' << c.texto << '"';
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(Ler_Numero(c.texto), c.esperado) << '"' << c.texto << '"';
+}
+
+TEST(Ler_Numero, LegivelSoQuandoNaoCaiEm0) {
+    for (const char* t : {" 2,58 ", "0", "-0,5", "+4", "1e3", "1 000"})
+        EXPECT_TRUE(Numero_Legivel(t)) << t;
+    for (const char* t : {"", " ", ",", "abc", "2,4x", "1,2,3", "-", "inf"})
+        EXPECT_FALSE(Numero_Legivel(t)) << t;
 }
 
 TEST(Numero_Texto, LarguraOitoComBrancosAEsquerda) {
@@ -51,18 +58,18 @@ TEST(Campo, CortaNoSeparador) {
 }
 
 TEST(Linha_Configuracao, ChaveEValor) {
-    EXPECT_EQ(Chave_Linha("// P_Path <RES/>"), "");  // a "/" in the value hides the key: the line is ignored
+    EXPECT_EQ(Chave_Linha("// P_Path <RES/>"), ""); // a "/" in the value hides the key: the line is ignored
     EXPECT_EQ(Chave_Linha("// N_Fabricante <1;GENERICO>"), " N_Fabricante ");
     EXPECT_EQ(Valor_Linha("// N_Fabricante <1;GENERICO>"), "1;GENERICO");
-    EXPECT_EQ(Valor_Linha("//FICON<logo.bmp>\r"), "logo.bmp>");  // the last character goes, whatever it is
+    EXPECT_EQ(Valor_Linha("//FICON<logo.bmp>\r"), "logo.bmp>"); // the last character goes, whatever it is
     EXPECT_EQ(Valor_Linha("sem valor"), "");
     EXPECT_EQ(Valor_Linha("//x<"), "");
     EXPECT_EQ(Chave_Linha("<>"), "");
 }
 
 TEST(Area_Por_Metro, ContaVarõesDasNervuras) {
-    EXPECT_EQ(Area_Por_Metro("P3", "1..1", 1, 200), 282);            // 56.34 / 200 * 1000 = 281.7
-    EXPECT_EQ(Area_Por_Metro("P2", "2..2", 0, 205), 679);            // 2 * 40.8 * 1.705 / 205 * 1000
+    EXPECT_EQ(Area_Por_Metro("P3", "1..1", 1, 200), 282); // 56.34 / 200 * 1000 = 281.7
+    EXPECT_EQ(Area_Por_Metro("P2", "2..2", 0, 205), 679); // 2 * 40.8 * 1.705 / 205 * 1000
     EXPECT_EQ(Area_Por_Metro("P4", "3..3", 2, 150), 1146);
     EXPECT_EQ(Area_Por_Metro("P5", "1..1", 1, 200), 0);
     EXPECT_EQ(Area_Por_Metro("P3", "4..4", 1, 200), 0);
@@ -71,8 +78,9 @@ TEST(Area_Por_Metro, ContaVarõesDasNervuras) {
 }
 
 TEST(Numero_Intermedio, EscorasIntermedias) {
-    const std::pair<double, int> casos[] = {{4, 1}, {5, 2}, {3, 1}, {2, 0}, {1.999, 0}, {0, 0},
-                                            {-3, 0}, {6, 2}, {6.5, 3}};
-    for (auto [l, n] : casos) EXPECT_EQ(Numero_Intermedio(l), n) << l;
+    const std::pair<double, int> casos[] = {{4, 1}, {5, 2},  {3, 1}, {2, 0},  {1.999, 0},
+                                            {0, 0}, {-3, 0}, {6, 2}, {6.5, 3}};
+    for (auto [l, n] : casos)
+        EXPECT_EQ(Numero_Intermedio(l), n) << l;
     EXPECT_EQ(Numero_Intermedio(std::nan("")), 0);
 }

@@ -2,14 +2,15 @@
 #include "Apoio_Testes.hpp"
 #include "analysis/windows/Paineis_Lista.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "loads/windows/UPesos_Sobrecargas.hpp"
+#include "report/UReporte.hpp"
+#include "report/render/Medidor_Texto_Qt.hpp"
+#include "report/windows/UFRView.hpp"
 #include "ui/Coordenador_Janelas.hpp"
 #include "ui/Dialogo_Janela.hpp"
 #include "ui/Painel_Resultados.hpp"
 #include "ui/UDadosGeometricos.hpp"
 #include "ui/UDadosInformativos.hpp"
-#include "report/UReporte.hpp"
-#include "report/render/Medidor_Texto_Qt.hpp"
-#include "report/windows/UFRView.hpp"
 #include "ui/UNovaLaje.hpp"
 
 #include <QImage>
@@ -390,9 +391,25 @@ TEST_F(Gestor_Teste, ImprimirDimensionamentoSoComTipoEscolhido) {
     EXPECT_EQ(Reporte().NumeroPaginas(), 0);
 }
 
-TEST_F(Gestor_Teste, CargasECalculoIndisponiveis) {
+TEST_F(Gestor_Teste, CargasTomadasDeVoltaEPagina3Actualizada) {
+    Abrir(orvalis_testes::Laje_De_Teste(4, 0));
+    orvalis_testes::Quando_Aberta<TPesos_Sobrecargas>([](TPesos_Sobrecargas* cargas) {
+        cargas->Escolher_Linha(7);
+        cargas->close();
+    });
+    janela_->findChild<QToolButton*>(QStringLiteral("Lateral_Cargas"))->click();
+    EXPECT_EQ(janela_->Registo().Sobrecarga_Tramo1.Categoria_Indice, 7);
+    EXPECT_DOUBLE_EQ(janela_->Registo().Sobrecarga_Tramo1.Q, 6.0);
+    EXPECT_EQ(janela_->Paginas()->currentIndex(), Separador_Cargas);
+    auto* q = janela_->findChild<QLabel*>(QStringLiteral("Cargas1_2"));
+    ASSERT_NE(q, nullptr);
+    EXPECT_TRUE(q->text().contains(QStringLiteral("6.0"))) << q->text().toStdString();
+}
+
+TEST_F(Gestor_Teste, CalculoIndisponivelCargasDisponiveis) {
     Abrir();
-    for (const char* nome : {"Lateral_Cargas", "Lateral_Calculo"}) {
+    EXPECT_TRUE(janela_->findChild<QToolButton*>(QStringLiteral("Lateral_Cargas"))->isEnabled());
+    for (const char* nome : {"Lateral_Calculo"}) {
         auto* b = janela_->findChild<QToolButton*>(QLatin1String(nome));
         ASSERT_NE(b, nullptr) << nome;
         EXPECT_FALSE(b->isEnabled());
