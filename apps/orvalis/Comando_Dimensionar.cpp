@@ -3,8 +3,10 @@
 #include "Comandos.hpp"
 #include "Dados_Programa.hpp"
 #include "catalogue/Gestor_Calculo.hpp"
+#include "catalogue/Tabela_Solucoes.hpp"
 #include "core/UN_Funcoes.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -23,14 +25,27 @@ struct Opcoes_Dimensionar {
     bool json = false;
     std::optional<int> escolher;
     std::optional<std::string> saida;
+    std::optional<std::string> ordenar;
 };
 
+// A ratio as JSON: null when there is no resistance to compare with.
+Json Numero_Ou_Nulo(double v) {
+    return std::isfinite(v) ? Json(v) : Json(nullptr);
+}
+
 Json Veredicto_Json(std::size_t indice, const TPavimento& tipo, const Veredicto_Tipo& v,
-                    const Resultado_Modal& m) {
+                    const Resultado_Modal& m, const Razoes_Utilizacao& r) {
     return Json{
         {"indice", indice + 1},
         {"NOME", Win1252_Para_Utf8(tipo.Texto(Campo_Pavimento::NOME))},
         {"ALTURA", Win1252_Para_Utf8(tipo.Texto(Campo_Pavimento::ALTURA))},
+        {"PESOM2", tipo.Peso_M2()},
+        {"peso_aco", Peso_Chapa(tipo.Numero(Campo_Pavimento::ESPCHAPA))},
+        {"volume_betao", Volume_Betao(tipo.Peso_M2())},
+        {"razoes",
+         {{"resistencia", Numero_Ou_Nulo(r.Resistencia)},
+          {"corte", Numero_Ou_Nulo(r.Corte)},
+          {"flecha", Numero_Ou_Nulo(r.Flecha)}}},
         {"resistencia",
          {{"passa", v.Passa_Resistencia},
           {"nivel", v.Nivel_Resistencia},
@@ -60,7 +75,8 @@ std::string Veredicto_Texto(bool passa, int nivel) {
            Win1252_Para_Utf8(Utf8_Para_Win1252(Rotulo_Nivel(nivel)));
 }
 
-void Imprimir_Tabela(const Modelo_Gestor_Calculo& g) {
+void Imprimir_Tabela(const Modelo_Gestor_Calculo& g, const std::vector<std::size_t>& ordem,
+                     std::optional<std::size_t> mais_leve) {
     const auto& cat = g.Catalogo();
     const auto& p = g.Pesquisa();
     std::size_t verificam = 0;
@@ -75,15 +91,18 @@ void Imprimir_Tabela(const Modelo_Gestor_Calculo& g) {
         std::cout << Texto_Sem_Solucao << "\n";
         return;
     }
-    std::printf("%4s %-20s %6s  %-28s %-28s %-28s %8s %8s\n", "#", "Tipo", "Altura", "Resistência",
-                "Corte longitudinal", "Deformação", "f (Hz)", "M (kg)");
-    Resultado_Viga trabalho;
+    if (mais_leve)
+        std::cout << "Mais leve que verifica tudo (*): "
+                  << Win1252_Para_Utf8(cat.Tipos[*mais_leve].Texto(Campo_Pavimento::NOME)) << "\n";
+    std::printf("%4s %-20s %6s %7s  %-28s %-28s %-28s %8s %8s\n", "#", "Tipo", "Altura", "kN/m2",
+                "Resistência", "Corte longitudinal", "Deformação", "f (Hz)", "M (kg)");
+    auto trabalho = std::make_unique<Resultado_Viga>();
     const Cargas_Laje cargas = Cargas_Da_Laje(g.Registo());
-    for (std::size_t k = 0; k < p.Mostrados.size(); ++k) {
-        const std::size_t i = p.Mostrados[k];
+    for (std::size_t k = 0; k < ordem.size(); ++k) {
+        const std::size_t i = ordem[k];
         const TPavimento& tipo = cat.Tipos[i];
         const Veredicto_Tipo& v = p.Veredictos[i];
-        const Resultado_Modal m = Analise_Modal(Valores_Tipo::De(tipo), cargas, trabalho);
+        const Resultado_Modal m = Analise_Modal(Valores_Tipo::De(tipo), cargas, *trabalho);
         // printf counts bytes: pad the accented labels by hand.
         auto coluna = [](const std::string& s, std::size_t largura) {
             std::size_t n = 0;
@@ -91,9 +110,10 @@ void Imprimir_Tabela(const Modelo_Gestor_Calculo& g) {
                 n += (c & 0xC0) != 0x80;
             return s + std::string(n < largura ? largura - n : 0, ' ');
         };
-        std::cout << Formatar_Fixo(double(k + 1), 4, 0) << ' '
+        const std::string marca = mais_leve == i ? "*" : " ";
+        std::cout << Formatar_Fixo(double(k + 1), 4, 0) << marca
                   << coluna(Win1252_Para_Utf8(tipo.Texto(Campo_Pavimento::NOME)), 20) << ' '
-                  << Formatar_Fixo(tipo.Altura(), 6, 0) << "  "
+                  << Formatar_Fixo(tipo.Altura(), 6, 0) << ' ' << Formatar_Fixo(tipo.Peso_M2(), 7, 2) << "  "
                   << coluna(Veredicto_Texto(v.Passa_Resistencia, v.Nivel_Resistencia), 28) << ' '
                   << coluna(Veredicto_Texto(v.Passa_Corte, v.Nivel_Corte), 28) << ' '
                   << coluna(Veredicto_Texto(v.Passa_Flecha, v.Nivel_Flecha), 28) << ' '
@@ -113,6 +133,11 @@ const bool registado = Registar_Comando(
         app.add_option("--escolher", o->escolher, "Escolhe o N-ésimo tipo mostrado e grava o projecto em -o")
             ->check(CLI::PositiveNumber);
         app.add_option("-o,--saida", o->saida, "Ficheiro de projecto a gravar com o tipo escolhido");
+        app.add_option(
+               "--ordenar", o->ordenar,
+               "Ordem dos tipos mostrados: peso (próprio), aco (chapa) ou betao (volume); a mais leve que "
+               "verifica tudo fica marcada")
+            ->check(CLI::IsMember({"peso", "aco", "betao"}));
         return [o]() {
             if (o->escolher.has_value() != o->saida.has_value())
                 throw Erro_Utilizador("--escolher e -o usam-se juntos.");
@@ -138,25 +163,39 @@ const bool registado = Registar_Comando(
                 return 0;
             }
 
+            // The shown types in the order asked (the manager's order without one), and the lightest
+            // type that verifies everything.
+            const Ordem_Tabela ordem = o->ordenar
+                                           ? Ordem_Por_Nome(*o->ordenar).value_or(Ordem_Tabela::Catalogo)
+                                           : Ordem_Tabela::Catalogo;
+            const Tabela_Solucoes tabela =
+                Tabela_Das_Solucoes(g->Catalogo(), g->Pesquisa(), laje, g->Divisor_Flecha(), ordem);
+            std::vector<std::size_t> ordem_mostrados;
+            for (const Linha_Tabela& l : tabela.Linhas)
+                ordem_mostrados.push_back(l.Indice);
+
             if (!o->json) {
-                Imprimir_Tabela(*g);
+                Imprimir_Tabela(*g, ordem_mostrados, tabela.Mais_Leve);
                 return 0;
             }
             const auto& cat = g->Catalogo();
             const auto& p = g->Pesquisa();
             const Cargas_Laje cargas = Cargas_Da_Laje(laje);
-            Resultado_Viga trabalho;
+            auto trabalho = std::make_unique<Resultado_Viga>();
             Json tipos = Json::array();
-            for (std::size_t i = 0; i < cat.Tipos.size(); ++i)
-                tipos.push_back(
-                    Veredicto_Json(i, cat.Tipos[i], p.Veredictos[i],
-                                   Analise_Modal(Valores_Tipo::De(cat.Tipos[i]), cargas, trabalho)));
+            for (std::size_t i = 0; i < cat.Tipos.size(); ++i) {
+                const Valores_Tipo valores = Valores_Tipo::De(cat.Tipos[i]);
+                tipos.push_back(Veredicto_Json(
+                    i, cat.Tipos[i], p.Veredictos[i], Analise_Modal(valores, cargas, *trabalho),
+                    Razoes_Do_Tipo(valores, p.Veredictos[i], cargas, g->Divisor_Flecha())));
+            }
             Json mostrados = Json::array();
-            for (std::size_t i : p.Mostrados)
+            for (std::size_t i : ordem_mostrados)
                 mostrados.push_back(i + 1);
-            std::cout
-                << Json{{"tipos", tipos}, {"mostrados", mostrados}, {"flecha", g->Divisor_Flecha()}}.dump(1)
-                << '\n';
+            Json documento{{"tipos", tipos}, {"mostrados", mostrados}, {"flecha", g->Divisor_Flecha()}};
+            if (o->ordenar) documento["ordem"] = *o->ordenar;
+            documento["mais_leve"] = tabela.Mais_Leve ? Json(*tabela.Mais_Leve + 1) : Json(nullptr);
+            std::cout << documento.dump(1) << '\n';
             return 0;
         };
     });

@@ -165,8 +165,10 @@ Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& t, const Cargas_Laje& c, int n
     if (c.L1 > 0 && Analisar(r, f, m, c, EI, EIs, c.P[0], c.P[1], qC1, qC2)) {
         const auto y = Bloco(r, Bloco_Flecha);
         const auto x = Bloco(r, Bloco_Abcissa);
+        const auto M = Bloco(r, Bloco_Momento);
         double d1 = 0, d2 = 0;
         for (int i = 0; i < Estacoes_Viga; ++i) {
+            v.Mser = std::max(v.Mser, M[i]);
             // Stations within 0.2 m beyond the interior support belong to neither span.
             if (x[i] < c.L1) d1 = std::max(d1, std::fabs(y[i]));
             if (x[i] > c.L1 + 0.2) d2 = std::max(d2, std::fabs(y[i]));

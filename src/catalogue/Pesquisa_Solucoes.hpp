@@ -58,6 +58,7 @@ struct Veredicto_Tipo {
     int Nivel_Flecha = 1;
     std::array<int, 2> Niveis_Flecha{1, 5};
     double d1 = 0, d2 = 0;
+    double Mser = 0; // largest sagging moment under the quasi-permanent loads, kN.m/m
 
     std::array<int, 3> Niveis() const { return {Nivel_Resistencia, Nivel_Corte, Nivel_Flecha}; }
 };

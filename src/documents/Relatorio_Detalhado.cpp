@@ -1,6 +1,8 @@
 #include "documents/Relatorio_Detalhado.hpp"
 
+#include "analysis/Resumo_Resultados.hpp"
 #include "analysis/U_Dim.hpp"
+#include "catalogue/Pesquisa_Solucoes.hpp"
 #include "core/Dados_Geometricos.hpp"
 #include "core/UN_Funcoes.hpp"
 #include "core/UN_VarGlobal.hpp"
@@ -60,8 +62,7 @@ Armadura_Distribuicao Calcular_Armadura(const TPavimento& tipo, int classe_malha
 }
 
 bool Tem_Tipo_Escolhido(const Registo_Laje& registo) {
-    const TPavimento tipo(registo.Solucao_Textos);
-    return !Sem_Espacos(tipo.Texto(Campo_Pavimento::NOME)).empty();
+    return Tipo_Escolhido(registo);
 }
 
 Valores_Detalhado Calcular_Detalhado(const Registo_Laje& registo, const TPavimento& tipo) {
@@ -87,6 +88,19 @@ Valores_Detalhado Calcular_Detalhado(const Registo_Laje& registo, const TPavimen
     dim->Calcular_ELS();
 
     Valores_Detalhado v;
+    if (Cargas_Da_Laje(registo).Dois_Tramos()) {
+        // Two spans: the actions of the continuous beam over both, as the design summary prints
+        // them; the span of the limits and of the rib count is the longer one.
+        const Accoes_Laje a = Accoes_Da_Laje(*dim, registo, tipo);
+        v.Medx = a.Medx;
+        v.Vedx = a.Vedx;
+        v.Mser = a.Mser;
+        v.Dy = a.Dy;
+        v.L = a.L;
+        v.Vao_Calculo = a.L;
+        v.Armadura = Calcular_Armadura(tipo, registo.Classe_Malha, v.Medx, tipo.MRd(), v.L);
+        return v;
+    }
     v.Medx = dim->Resistencia.Mmax;
     v.Vedx = dim->Resistencia.Vmax;
     v.Mser = dim->Servico.Mmax;

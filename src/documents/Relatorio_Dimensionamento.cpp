@@ -164,13 +164,13 @@ void Desenhar_Dimensionamento(TZCanvas& c, const Registo_Laje& registo, const TP
                                                : Texto_Fixo2(v.Tipo.VL1Rd / r.LSmax + v.Tipo.VL2Rd);
     Linha_Valor(c, 130, 218, " VRd, Corte =  ", vrd_corte, " kN /m");
 
-    // Deflection of span 1 and the limits of the longer span.
+    // The larger deflection of the spans, against the limits of the longer span.
     Seccao(c, 130, 227, 172, Em_1252(" E.L. de Deformação"), Cor_Seccao_Verde_Claro);
     c.Tamanho_Fonte = 8;
     c.Estilo_Fonte = Fonte_Negrito;
     c.EscreverEm(135, 236, "Dy");
     c.Estilo_Fonte = 0;
-    c.Escrever(" , (max)  =  " + Texto_Fixo2(r.d1) + "  mm");
+    c.Escrever(" , (max)  =  " + Texto_Fixo2(v.Dois_Tramos ? std::max(r.d1, r.d2) : r.d1) + "  mm");
     Linha_Valor(c, 145, 241, "L/400 = ", Texto_3_1(1000 * lm / 400), " mm");
     Linha_Valor(c, 145, 245, "L/300 = ", Texto_3_1(1000 * lm / 300), " mm");
     Linha_Valor(c, 145, 249, "L/250 = ", Texto_3_1(1000 * lm / 250), " mm");

@@ -228,8 +228,7 @@ Controlador_Laje::Fecho Controlador_Laje::Decidir_Fecho() {
 }
 
 std::array<Painel_Resumo, 3> Controlador_Laje::Resumo() {
-    Dimensionar_Laje(*dim_, registo_, *tipo_);
-    return Resumo_Dimensionamento(*dim_);
+    return Resumo_Laje(*dim_, registo_, *tipo_);
 }
 
 QString Controlador_Laje::Nome_Tipo() const {

@@ -44,12 +44,18 @@ void Painel_Resultados::paintEvent(QPaintEvent*) {
         p.drawRect(moldura);
 
         const QRect banda(moldura.left() + 1, moldura.top() + 1, moldura.width() - 1, 24);
-        p.fillRect(banda, painel.Passa ? QColor(0, 128, 0) : QColor(190, 0, 0));
+        // Without a chosen type there is no verdict: a neutral band and the actions alone.
+        const QColor fundo = !painel.Com_Veredicto ? QColor(96, 106, 122)
+                             : painel.Passa        ? QColor(0, 128, 0)
+                                                   : QColor(190, 0, 0);
+        p.fillRect(banda, fundo);
         p.setFont(titulo);
-        p.setPen(painel.Passa ? QColor(255, 255, 0) : QColor(255, 255, 255));
+        p.setPen(painel.Com_Veredicto && painel.Passa ? QColor(255, 255, 0) : QColor(255, 255, 255));
         p.drawText(banda.adjusted(6, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, Qs(painel.Titulo));
-        p.drawText(banda.adjusted(6, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
-                   painel.Passa ? QStringLiteral("Verifica") : QStringLiteral("Não verifica"));
+        const QString veredicto = !painel.Com_Veredicto ? QStringLiteral("Tipo de laje por escolher")
+                                  : painel.Passa        ? QStringLiteral("Verifica")
+                                                        : QStringLiteral("Não verifica");
+        p.drawText(banda.adjusted(6, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, veredicto);
 
         // Lines in pairs: action and resistance side by side in two columns, two rows.
         p.setFont(linhas);

@@ -109,3 +109,50 @@ TEST(Resumo_Dimensionamento, SemTipoEscolhidoTextosFinitos) {
 }
 
 } // namespace
+
+TEST(Resumo_Laje, SemTipoEscolhidoSoAsAccoesSemVeredicto) {
+    TDimObject dim;
+    const Registo_Laje laje = Laje_4m(); // no type chosen in the record
+    const auto p = Resumo_Laje(dim, laje, TPavimento(laje.Solucao_Textos));
+    for (const Painel_Resumo& painel : p) {
+        EXPECT_FALSE(painel.Com_Veredicto) << painel.Titulo;
+        for (const Linha_Resumo& l : painel.Linhas)
+            EXPECT_TRUE(l.Rotulo != " VRd" && l.Rotulo != " MRd" && l.Rotulo != " Mfctk") << l.Rotulo;
+    }
+    EXPECT_EQ(p[0].Linhas.at(0).Rotulo, " Vedx(max)");
+    EXPECT_GT(Valor(p[0], 0), 0); // the slab's own weight and loads still act
+    EXPECT_EQ(p[2].Linhas.back().Rotulo, " L/400");
+}
+
+TEST(Resumo_Laje, UmTramoComoAntesDoisTramosComoAPesquisa) {
+    TDimObject a, b;
+    Registo_Laje um = Laje_4m();
+    const TPavimento tipo = Tipo("40", "60", "20", "5000");
+    um.Solucao_Textos = tipo.Bloco();
+    Dimensionar_Laje(b, um, tipo);
+    const auto antes = Resumo_Dimensionamento(b);
+    const auto agora = Resumo_Laje(a, um, tipo);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(agora[i].Com_Veredicto);
+        EXPECT_EQ(agora[i].Passa, antes[i].Passa);
+        ASSERT_EQ(agora[i].Linhas.size(), antes[i].Linhas.size());
+        for (std::size_t k = 0; k < antes[i].Linhas.size(); ++k)
+            EXPECT_EQ(agora[i].Linhas[k].Valor, antes[i].Linhas[k].Valor);
+    }
+
+    // 3.40 + 4.20 m: the deflection of the longer span against its own limit, 10.50 mm.
+    Registo_Laje dois = orvalis_testes::Laje_De_Teste(3.4, 4.2);
+    dois.Medidas[Medida_Comprimento_Total].Valor = 7.6;
+    dois.Solucao_Textos = tipo.Bloco();
+    const Accoes_Laje acc = Accoes_Da_Laje(a, dois, tipo);
+    EXPECT_TRUE(acc.Dois_Tramos);
+    const auto p = Resumo_Laje(a, dois, tipo);
+    EXPECT_EQ(p[2].Linhas.at(1).Valor, "   10.50");
+    EXPECT_DOUBLE_EQ(Valor(p[2], 0), Ler_Numero(Numero_Texto2(acc.Dy)));
+    EXPECT_DOUBLE_EQ(Valor(p[0], 2), Ler_Numero(Numero_Texto2(acc.Medx)));
+    // One beam over both spans carries far less than one span of 7.60 m would.
+    Registo_Laje longa = Laje_4m();
+    longa.Medidas[Medida_L1].Valor = 7.6;
+    longa.Medidas[Medida_Comprimento_Total].Valor = 7.6;
+    EXPECT_LT(acc.Medx, Accoes_Da_Laje(b, longa, tipo).Medx / 2);
+}

@@ -84,3 +84,51 @@ TEST(Cli_Vibracao, AmortecimentoMudaSoAZona) {
                   .Estado,
               1);
 }
+
+// The shown types by self-weight, the lightest type that verifies everything marked, and the
+// utilisation ratios that decide each verdict.
+TEST(Cli_Dimensionar, OrdenarPorPesoEAMaisLeveQueVerifica) {
+    Pasta_Temporaria pasta;
+    const std::string projecto = Aspas(pasta / "laje.Orvalis");
+    ASSERT_EQ(Correr("nova -o " + projecto + " --l1 3.4 --l2 4.2 --categoria 3 --betonilha 3").Estado, 0);
+    const auto r = Correr("dimensionar " + projecto + " --catalogo " + Catalogo + " --ordenar peso --json");
+    ASSERT_EQ(r.Estado, 0) << r.Saida;
+    const json j = json::parse(r.Saida);
+    const json& tipos = j["tipos"];
+    const json& mostrados = j["mostrados"];
+    ASSERT_EQ(mostrados.size(), 288u);
+    auto tipo = [&](const json& indice) -> const json& { return tipos[indice.get<std::size_t>() - 1]; };
+    for (std::size_t k = 1; k < mostrados.size(); ++k)
+        EXPECT_LE(tipo(mostrados[k - 1])["PESOM2"].get<double>(), tipo(mostrados[k])["PESOM2"].get<double>());
+
+    auto verifica = [](const json& t) {
+        return t["resistencia"]["passa"].get<bool>() && t["corte"]["passa"].get<bool>() &&
+               t["flecha"]["passa"].get<bool>();
+    };
+    const json* leve = nullptr;
+    for (const json& m : mostrados)
+        if (verifica(tipo(m))) {
+            leve = &m;
+            break;
+        }
+    ASSERT_NE(leve, nullptr);
+    EXPECT_EQ(j["mais_leve"], *leve);
+    // A passing verdict uses at most the whole resistance; a failing one more than it.
+    for (const json& t : tipos) {
+        for (const char* familia : {"resistencia", "flecha"}) {
+            const json& razao = t["razoes"][familia];
+            if (razao.is_null()) continue;
+            if (t[familia]["passa"].get<bool>())
+                EXPECT_LE(razao.get<double>(), 1.0) << t["NOME"] << " " << familia;
+            else
+                EXPECT_GT(razao.get<double>(), 1.0 - 1e-12) << t["NOME"] << " " << familia;
+        }
+        EXPECT_GT(t["peso_aco"].get<double>(), 0);
+        EXPECT_EQ(t["volume_betao"].get<int>(),
+                  static_cast<int>(std::lround(t["PESOM2"].get<double>() * 40)));
+    }
+    // The text table marks the same type.
+    const auto texto = Correr("dimensionar " + projecto + " --catalogo " + Catalogo + " --ordenar peso");
+    EXPECT_NE(texto.Saida.find("*" + tipo(*leve)["NOME"].get<std::string>()), std::string::npos);
+    EXPECT_NE(Correr("dimensionar " + projecto + " --catalogo " + Catalogo + " --ordenar cor").Estado, 0);
+}

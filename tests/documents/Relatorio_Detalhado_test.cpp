@@ -3,6 +3,7 @@
 #include "documents/Moldura_Apoio.hpp"
 #include "documents/Moldura_Reporte.hpp"
 #include "documents/Relatorio_Detalhado.hpp"
+#include "documents/Relatorio_Dimensionamento.hpp"
 #include "report/UReporte.hpp"
 
 #include <gtest/gtest.h>
@@ -145,4 +146,39 @@ TEST(Relatorio_Detalhado, PrintingWorksOnItsOwnCopyAndEmptiesTheReport) {
     Imprimir_Detalhado(*pedido, Reporte(), a);
     EXPECT_EQ(a.paginas, 1);
     EXPECT_EQ(Reporte().NumeroPaginas(), 0);
+}
+
+// Two spans are one continuous beam: the detailed report prints the actions of the two-span
+// analysis the design summary prints, and the limits over the longer span (never the slab's
+// total length as one span).
+TEST(Relatorio_Detalhado, DoisTramosComOResumoDoDimensionamento) {
+    Registo_Laje r = Laje_De_Teste(3.4, 4.2);
+    r.Medidas[Medida_Comprimento_Total].Valor = 7.6;
+    r.Cargas_Tramo1.Pr = 1.5;
+    r.Cargas_Tramo2.Pr = 1.5;
+    r.Sobrecarga_Tramo1.Q = r.Sobrecarga_Tramo2.Q = 2.0;
+    r.Sobrecarga_Tramo1.Psi1 = r.Sobrecarga_Tramo2.Psi1 = 0.3;
+    TPavimento t = Tipo_De_Teste();
+    t.Escrever(Campo_Pavimento::EI, "9000");
+    t.Escrever(Campo_Pavimento::Rigidez_77, "9000");
+    r.Solucao_Textos = t.Bloco();
+
+    const Valores_Detalhado v = Calcular_Detalhado(r, t);
+    TDimObject dim;
+    const Valores_Dimensionamento resumo = Calcular_Dimensionamento(r, t, 400, dim);
+    EXPECT_DOUBLE_EQ(v.Medx, resumo.Veredicto.Med_Mais);
+    EXPECT_DOUBLE_EQ(v.Vedx,
+                     std::max(std::fabs(resumo.Veredicto.Ved_Mais), std::fabs(resumo.Veredicto.Ved_Menos)));
+    EXPECT_DOUBLE_EQ(v.Dy, std::max(resumo.Veredicto.d1, resumo.Veredicto.d2));
+    EXPECT_DOUBLE_EQ(v.L, 4.2);
+    EXPECT_GT(v.Dy, 0);
+    EXPECT_LT(v.Dy, 1000 * 4.2 / 400); // a stiff type: under the limit of the longer span
+    EXPECT_GT(v.Mser, 0);
+    EXPECT_LT(v.Mser, v.Medx);
+
+    const auto p = Pagina(r, t, v);
+    EXPECT_EQ(Texto_Em(p, 110, 190), ": " + Texto_Fixo2(resumo.Veredicto.Med_Mais));
+    EXPECT_EQ(Texto_Em(p, 170, 200), ":    10.50"); // L/400 of 4.20 m
+    EXPECT_EQ(Texto_Em(p, 119, 225), ": 4.20 Metros");
+    EXPECT_EQ(Texto_Em(p, 119, 230), ": 4.20 Metros");
 }
