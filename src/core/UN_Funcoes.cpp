@@ -48,15 +48,19 @@ bool Forma_Decimal(std::string_view t) {
 
 } // namespace
 
-double Ler_Numero(std::string_view texto) {
+std::optional<double> Numero_Escrito(std::string_view texto) {
     std::string t = Virgula_Ponto(Sem_Espacos(texto));
-    if (!Forma_Decimal(t)) return 0.0;
+    if (!Forma_Decimal(t)) return std::nullopt;
     std::string_view v = t;
     if (v.front() == '+') v.remove_prefix(1);
     double numero = 0.0;
     const auto [fim, erro] = std::from_chars(v.data(), v.data() + v.size(), numero);
-    if (erro != std::errc() || fim != v.data() + v.size() || !std::isfinite(numero)) return 0.0;
+    if (erro != std::errc() || fim != v.data() + v.size() || !std::isfinite(numero)) return std::nullopt;
     return numero;
+}
+
+double Ler_Numero(std::string_view texto) {
+    return Numero_Escrito(texto).value_or(0.0);
 }
 
 std::string Formatar_Fixo(double numero, int largura, int decimais) {

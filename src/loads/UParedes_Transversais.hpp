@@ -46,6 +46,8 @@ public:
     void Definir_Caixa_P(std::string texto) { caixa_p_ = std::move(texto); }
 
     bool Alterado() const { return alterado_; }
+    // The record as edited so far (the picker opens on it).
+    const Registo_Laje& Registo() const { return laje_; }
     const Registo_Laje& Aceitar();
 
 private:
