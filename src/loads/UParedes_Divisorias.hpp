@@ -87,6 +87,9 @@ public:
     // The wall picture "PDk_2.KORMOP" of the current type; empty for types without one.
     std::string Imagem_Parede() const;
 
+    // The proposal worked out again from the values shown, which stay as they are written: an input
+    // window left without a value does this (a load the user typed gives way to the proposal).
+    void Recalcular();
     void Mudar_Cr(int indice);
     // Returns the warning when the height is refused.
     std::optional<std::string> Mudar_Altura(std::string_view texto);
@@ -103,7 +106,6 @@ public:
     const Registo_Laje& Aceitar();
 
 private:
-    void Recalcular();
     void Actualizar_Rotulos();
 
     Registo_Laje laje_;

@@ -39,6 +39,9 @@ public:
     const std::string& Peso() const { return peso_; }
     std::string Imagem_Parede() const; // "PTk_2.KORMOP", empty for types without one
 
+    // The proposal worked out again from the values shown, which stay as they are written: an input
+    // window left without a value does this (a load the user typed gives way to the proposal).
+    void Recalcular();
     std::optional<std::string> Mudar_Altura(std::string_view texto);
     std::optional<std::string> Mudar_Angulo(std::string_view texto);
     std::optional<std::string> Mudar_Distancia(std::string_view texto);
@@ -51,7 +54,6 @@ public:
     const Registo_Laje& Aceitar();
 
 private:
-    void Recalcular();
     void Actualizar_Rotulos();
 
     Registo_Laje laje_;

@@ -217,6 +217,17 @@ TEST(Paredes_Transversais, AceitarEscreveOTramoEditadoELimitePorTramo) {
     EXPECT_TRUE(Modelo_Paredes_Transversais(r, 1).Mudar_Distancia("4.2").has_value()); // beyond L1
 }
 
+// An input window left without a value: the proposal replaces a typed load, the texts shown stay
+// exactly as written.
+TEST(Paredes_Transversais, RecalcularMantemOsTextos) {
+    Modelo_Paredes_Transversais m(Laje_De_Teste(), 1);
+    m.Definir_Caixa_P("9");
+    m.Recalcular();
+    EXPECT_EQ(m.Angulo(), "0");
+    EXPECT_EQ(m.Altura(), "2.70");
+    EXPECT_EQ(m.Caixa_P(), "    7.02"); // 2.60 x 2.70
+}
+
 TEST(Betonilhas, EscolhaEValorDigitado) {
     Modelo_Betonilhas m(Laje_De_Teste(), 1);
     EXPECT_EQ(m.Linha(), 1);
