@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -53,6 +54,26 @@ QPixmap Miniatura(int k) {
     QPixmap vazia(Tamanho_Miniatura);
     vazia.fill(Qt::white);
     return vazia;
+}
+
+// The arrows between the pages: a blue triangle, grey when the arrow cannot be used.
+QIcon Seta(bool direita) {
+    QIcon icone;
+    for (const auto& [modo, cor] : {std::pair{QIcon::Normal, Cor_Janela::Azul_Escuro},
+                                    std::pair{QIcon::Disabled, QColor(190, 196, 204)}}) {
+        QPixmap p(24, 24);
+        p.fill(Qt::transparent);
+        QPainter pintor(&p);
+        pintor.setRenderHint(QPainter::Antialiasing);
+        pintor.setPen(Qt::NoPen);
+        pintor.setBrush(cor);
+        const QPolygonF triangulo =
+            direita ? QPolygonF{{6, 3}, {21, 12}, {6, 21}} : QPolygonF{{18, 3}, {3, 12}, {18, 21}};
+        pintor.drawPolygon(triangulo);
+        pintor.end();
+        icone.addPixmap(p, modo);
+    }
+    return icone;
 }
 
 QString Peso_Tabela(int k) {
@@ -139,15 +160,15 @@ TTipo_Parede::TTipo_Parede(const Registo_Laje& laje, Modo_Parede modo, QWidget* 
     }
     anterior_ = new QToolButton(this);
     anterior_->setObjectName(QStringLiteral("Pagina_Anterior"));
-    anterior_->setArrowType(Qt::LeftArrow);
+    anterior_->setIcon(Seta(false));
     anterior_->setToolTip(QStringLiteral("Tipos 1 a 12"));
     seguinte_ = new QToolButton(this);
     seguinte_->setObjectName(QStringLiteral("Pagina_Seguinte"));
-    seguinte_->setArrowType(Qt::RightArrow);
+    seguinte_->setIcon(Seta(true));
     seguinte_->setToolTip(QStringLiteral("Tipos 13 a 21"));
     for (QToolButton* b : {anterior_, seguinte_}) {
         b->setAutoRaise(true);
-        b->setIconSize(QSize(22, 22));
+        b->setIconSize(QSize(24, 24));
         b->setCursor(Qt::PointingHandCursor);
     }
     pagina_ = new QLabel(this);

@@ -335,6 +335,25 @@ TEST_F(Paredes_Janelas, SeletorRespondidoSimGuardaOTipo) {
     EXPECT_EQ(r.Divisoria_Tipo, 12); // the partition walls keep theirs
 }
 
+// Pictures missing from the loads folder: the picker says so, and the type clicked is still chosen.
+TEST_F(Paredes_Janelas, SeletorSemImagensAvisaEEscolheNaMesma) {
+    Registo_Laje laje = Laje_De_Teste();
+    laje.Divisoria_Tipo = 5; // no "P5_2" in the folder
+    TTipo_Parede seletor(laje, Modo_Parede::Divisoria);
+    Caixas_Mensagem caixas;
+    seletor.show();
+    ASSERT_TRUE(Esperar([&] { return caixas.Vistas.size() == 1; }));
+    EXPECT_EQ(caixas.Vistas[0].Texto, QStringLiteral("Falta ficheiro das cargas!!! "));
+    Filho<QToolButton>(&seletor, "Tipo_7")->click();
+    ASSERT_EQ(caixas.Vistas.size(), 2u);
+    EXPECT_EQ(caixas.Vistas[1].Texto, QStringLiteral(" Falta imagem da parede Parede Dupla Tijolo 11 + 11"));
+    EXPECT_FALSE(seletor.A_Aumentar());
+    Filho<QToolButton>(&seletor, "Guardar")->click();
+    EXPECT_TRUE(seletor.Aceite());
+    EXPECT_EQ(seletor.Escolha().Registo().Divisoria_Tipo, 7);
+    EXPECT_DOUBLE_EQ(seletor.Escolha().Registo().Divisoria_Peso, 2.94);
+}
+
 // A load or weight typed that cannot be taken: its warning, the box showing its value again, the
 // window open; closing again then keeps the value it had.
 TEST_F(Paredes_Janelas, CaixasRecusamTextoQueNaoSejaCarga) {
