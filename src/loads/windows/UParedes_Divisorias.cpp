@@ -1,6 +1,5 @@
 #include "loads/windows/UParedes_Divisorias.hpp"
 
-#include "core/Codificacao.hpp"
 #include "documents/Documentos.hpp"
 #include "loads/Tabelas_Cargas.hpp"
 #include "loads/windows/Apoio_Paredes.hpp"

@@ -1,15 +1,12 @@
 // The partition-wall and transverse-wall windows, driven as a user would: the labels clicked, the
 // input windows answered, the message boxes read and answered.
 #include "Apoio_Testes.hpp"
-#include "core/Codificacao.hpp"
-#include "core/Dialogo.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "loads/windows/Entradas_Valor.hpp"
 #include "loads/windows/UParedes_Divisorias.hpp"
 #include "loads/windows/UParedes_Transversais.hpp"
 #include "loads/windows/UTipo_Parede.hpp"
 #include "ui/Apoio_Janelas.hpp"
-#include "ui/Dialogo_Janela.hpp"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -18,7 +15,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 #include <cstring>
