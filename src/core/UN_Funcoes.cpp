@@ -54,9 +54,7 @@ bool Forma_Decimal(std::string_view t) {
 
 } // namespace
 
-namespace {
-
-std::optional<double> Ler_Numero_Se_Legivel(std::string_view texto) {
+std::optional<double> Numero_Escrito(std::string_view texto) {
     std::string t = Virgula_Ponto(Sem_Espacos(texto));
     if (!Forma_Decimal(t)) return std::nullopt;
     std::string_view v = t;
@@ -67,14 +65,12 @@ std::optional<double> Ler_Numero_Se_Legivel(std::string_view texto) {
     return numero;
 }
 
-} // namespace
-
 double Ler_Numero(std::string_view texto) {
-    return Ler_Numero_Se_Legivel(texto).value_or(0.0);
+    return Numero_Escrito(texto).value_or(0.0);
 }
 
 bool Numero_Legivel(std::string_view texto) {
-    return Ler_Numero_Se_Legivel(texto).has_value();
+    return Numero_Escrito(texto).has_value();
 }
 
 std::string Formatar_Fixo(double numero, int largura, int decimais) {

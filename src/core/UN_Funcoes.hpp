@@ -2,6 +2,7 @@
 // Small helpers every part of the program uses: blanks, numbers read and written the program's
 // way (a decimal comma is accepted, an unreadable number is 0), fields of a text, the key and
 // value of a configuration line, and two small computations of the detailed design report.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,10 @@ std::string Virgula_Ponto(std::string_view texto);
 // Blanks removed, commas taken as decimal points, then a plain decimal conversion (sign, digits,
 // point, exponent). Anything that does not read as a finite number is 0.
 double Ler_Numero(std::string_view texto);
-// Whether Ler_Numero reads the text as a number rather than falling back on 0: "2,45", " 3 ",
-// "-0.5" do; "", ",", "abc", "2,4x" do not. The windows refuse a box that does not.
+// The same reading, without the 0 of an unreadable text: nothing when the text is not a number
+// (letters, a lone comma, an empty box), so that a window can refuse it instead of taking 0.
+std::optional<double> Numero_Escrito(std::string_view texto);
+// Whether the text reads as a number (Numero_Escrito gives one).
 bool Numero_Legivel(std::string_view texto);
 
 // Width 8, two decimals, leading blanks ("    2.58"). A non-finite number prints as 0.

@@ -12,6 +12,18 @@ Resultado_Altura Validar_Altura_Parede(std::string_view nova, std::string_view a
     return {Formatar_Fixo(Ler_Numero(anterior), 10, 2), std::string(Aviso_Altura_Parede)};
 }
 
+std::optional<std::string> Validar_Numero_Escrito(std::string_view texto) {
+    if (Numero_Escrito(texto)) return std::nullopt;
+    return std::string(Aviso_Numero_Invalido);
+}
+
+std::optional<std::string> Validar_Carga_Escrita(std::string_view texto) {
+    const std::optional<double> v = Numero_Escrito(texto);
+    if (!v) return std::string(Aviso_Numero_Invalido);
+    if (*v < 0) return std::string(Aviso_Carga_Negativa);
+    return std::nullopt;
+}
+
 // ---- Wall-type picker -----------------------------------------------------------------------
 
 Modelo_Tipo_Parede::Modelo_Tipo_Parede(const Registo_Laje& laje, Modo_Parede modo)

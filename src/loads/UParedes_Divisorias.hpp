@@ -20,6 +20,19 @@ struct Resultado_Altura {
 };
 Resultado_Altura Validar_Altura_Parede(std::string_view nova, std::string_view anterior);
 
+// What the windows say of a box that does not hold a number they can take. The number reader
+// takes any unreadable text as 0; a window refuses it instead, so that a slip of the keyboard
+// never becomes a zero load.
+inline constexpr std::string_view Aviso_Numero_Invalido =
+    "Valor inválido: escreva um número, por exemplo 2,45.";
+inline constexpr std::string_view Aviso_Carga_Negativa =
+    "Valor inválido: o peso ou a carga não pode ser negativo.";
+// A number typed in a small input window (height, angle, distance): the warning when the text is
+// not a number; its range is checked by the window's own rule.
+std::optional<std::string> Validar_Numero_Escrito(std::string_view texto);
+// A weight or a load typed in a box ("Carga a considerar", "P =..."): a number not below zero.
+std::optional<std::string> Validar_Carga_Escrita(std::string_view texto);
+
 // The wall-type picker, for partition walls (mode 0) or transverse walls (mode 1).
 enum class Modo_Parede { Divisoria = 0, Transversal = 1 };
 
@@ -74,6 +87,9 @@ public:
     // The wall picture "PDk_2.KORMOP" of the current type; empty for types without one.
     std::string Imagem_Parede() const;
 
+    // The proposal worked out again from the values shown, which stay as they are written: an input
+    // window left without a value does this (a load the user typed gives way to the proposal).
+    void Recalcular();
     void Mudar_Cr(int indice);
     // Returns the warning when the height is refused.
     std::optional<std::string> Mudar_Altura(std::string_view texto);
@@ -83,11 +99,13 @@ public:
     void Definir_Carga_Considerar(std::string texto) { carga_considerar_ = std::move(texto); }
 
     bool Alterado() const { return alterado_; }
+    // The record as edited so far: the picker opens on it, so that a second choice starts from the
+    // first one.
+    const Registo_Laje& Registo() const { return laje_; }
     // Closing always accepts.
     const Registo_Laje& Aceitar();
 
 private:
-    void Recalcular();
     void Actualizar_Rotulos();
 
     Registo_Laje laje_;

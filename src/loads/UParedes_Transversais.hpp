@@ -39,6 +39,9 @@ public:
     const std::string& Peso() const { return peso_; }
     std::string Imagem_Parede() const; // "PTk_2.KORMOP", empty for types without one
 
+    // The proposal worked out again from the values shown, which stay as they are written: an input
+    // window left without a value does this (a load the user typed gives way to the proposal).
+    void Recalcular();
     std::optional<std::string> Mudar_Altura(std::string_view texto);
     std::optional<std::string> Mudar_Angulo(std::string_view texto);
     std::optional<std::string> Mudar_Distancia(std::string_view texto);
@@ -46,10 +49,11 @@ public:
     void Definir_Caixa_P(std::string texto) { caixa_p_ = std::move(texto); }
 
     bool Alterado() const { return alterado_; }
+    // The record as edited so far (the picker opens on it).
+    const Registo_Laje& Registo() const { return laje_; }
     const Registo_Laje& Aceitar();
 
 private:
-    void Recalcular();
     void Actualizar_Rotulos();
 
     Registo_Laje laje_;

@@ -34,7 +34,7 @@ void Definir_Resposta_Automatica(int resultado) {
 }
 
 int Dialogo(const QString& titulo, const QString& mensagem, const QFont& fonte, const QString& botoes,
-            const QString& tipo, const QColor& fundo, QWidget* pai) {
+            const QString& tipo, const QColor& fundo, QWidget* pai, const QColor& cor_texto) {
     const T_Tipo t = Tipo_Por_Nome(tipo.toStdString());
     const Botoes_Dialogo b = Botoes_De(Botoes_Por_Nome(botoes.toStdString()));
     if (resposta_automatica != 0) return resposta_automatica;
@@ -53,6 +53,7 @@ int Dialogo(const QString& titulo, const QString& mensagem, const QFont& fonte, 
     caixa.setFont(fonte);
     QPalette paleta = caixa.palette();
     paleta.setColor(QPalette::Window, fundo);
+    if (cor_texto.isValid()) paleta.setColor(QPalette::WindowText, cor_texto);
     caixa.setPalette(paleta);
     caixa.setAutoFillBackground(true);
     caixa.exec();

@@ -10,8 +10,11 @@ class QWidget;
 
 namespace orvalis {
 
+// cor_texto: the colour of the message (white on the grey of some questions); the usual one when
+// not given.
 int Dialogo(const QString& titulo, const QString& mensagem, const QFont& fonte, const QString& botoes,
-            const QString& tipo, const QColor& fundo, QWidget* pai = nullptr);
+            const QString& tipo, const QColor& fundo, QWidget* pai = nullptr,
+            const QColor& cor_texto = QColor());
 
 // The same with the program's usual font and background.
 int Dialogo(const QString& titulo, const QString& mensagem, const QString& botoes, const QString& tipo,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 using namespace orvalis;
 
@@ -26,6 +27,22 @@ TEST(Ler_Numero, LegivelSoQuandoNaoCaiEm0) {
         EXPECT_TRUE(Numero_Legivel(t)) << t;
     for (const char* t : {"", " ", ",", "abc", "2,4x", "1,2,3", "-", "inf"})
         EXPECT_FALSE(Numero_Legivel(t)) << t;
+}
+
+// A box the user typed in: a written zero is a number, an unreadable text is none (where
+// Ler_Numero gives 0 for both).
+TEST(Numero_Escrito, DistingueZeroEscritoDeTextoIlegivel) {
+    struct Caso {
+        const char* texto;
+        std::optional<double> esperado;
+    };
+    const Caso casos[] = {
+        {" 0 ", 0.0},          {"0,00", 0.0},          {"2,45", 2.45},          {"-60", -60.0},
+        {"5.", 5.0},           {"", std::nullopt},     {"   ", std::nullopt},   {",", std::nullopt},
+        {"abc", std::nullopt}, {"6,5m", std::nullopt}, {"1,2,3", std::nullopt}, {"1e999", std::nullopt},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Numero_Escrito(c.texto), c.esperado) << '"' << c.texto << '"';
 }
 
 TEST(Numero_Texto, LarguraOitoComBrancosAEsquerda) {

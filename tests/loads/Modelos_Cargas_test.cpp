@@ -136,6 +136,43 @@ TEST(Paredes_Divisorias, EscolhaDoTipoNoSelector) {
     EXPECT_DOUBLE_EQ(a.Cargas_Tramo1.Pd, 0.0);
 }
 
+// The picker opened a second time in the same window starts from the type saved the first time,
+// in both windows.
+TEST(Paredes_Divisorias, SegundaEscolhaPartDaPrimeira) {
+    Modelo_Paredes_Divisorias d(Laje_De_Teste(), 1);
+    Modelo_Paredes_Transversais t(Laje_De_Teste(), 1);
+    for (int k : {3, 17}) {
+        Modelo_Tipo_Parede sd(d.Registo(), Modo_Parede::Divisoria);
+        Modelo_Tipo_Parede st(t.Registo(), Modo_Parede::Transversal);
+        EXPECT_EQ(sd.Tipo(), k == 3 ? 12 : 3);
+        EXPECT_EQ(st.Tipo(), k == 3 ? 12 : 3);
+        sd.Clicar_Tipo(k);
+        sd.Guardar();
+        d.Receber_Tipo(sd);
+        st.Clicar_Tipo(k);
+        st.Guardar();
+        t.Receber_Tipo(st);
+    }
+    EXPECT_EQ(d.Aceitar().Divisoria_Tipo, 17);
+    EXPECT_EQ(t.Aceitar().Transversal_Tipo, 17);
+}
+
+// Boxes of loads and weights take numbers not below zero; the small input windows any number
+// (their range is their own rule).
+TEST(Paredes_Divisorias, NumerosEscritosNasCaixas) {
+    const struct {
+        const char* texto;
+        bool numero, carga;
+    } casos[] = {{"2,45", true, true},  {" 0 ", true, true}, {"-0.01", true, false},
+                 {"abc", false, false}, {",", false, false}, {"", false, false}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(!Validar_Numero_Escrito(c.texto).has_value(), c.numero) << '"' << c.texto << '"';
+        EXPECT_EQ(!Validar_Carga_Escrita(c.texto).has_value(), c.carga) << '"' << c.texto << '"';
+    }
+    EXPECT_EQ(Validar_Carga_Escrita("x").value_or(""),
+              "Valor inválido: escreva um número, por exemplo 2,45.");
+}
+
 TEST(Paredes_Transversais, CargaLinearComSecante) {
     EXPECT_NEAR(Carga_Linear_Parede(2.6, 2.7, 60), 14.04, 1e-12);
     EXPECT_DOUBLE_EQ(Carga_Linear_Parede(2.6, 2.7, 0), 2.6 * 2.7);
@@ -178,6 +215,17 @@ TEST(Paredes_Transversais, AceitarEscreveOTramoEditadoELimitePorTramo) {
     EXPECT_DOUBLE_EQ(a.Cargas_Tramo1.Pt, 0.0);
     EXPECT_DOUBLE_EQ(a.Transversal_X1, 0.0);
     EXPECT_TRUE(Modelo_Paredes_Transversais(r, 1).Mudar_Distancia("4.2").has_value()); // beyond L1
+}
+
+// An input window left without a value: the proposal replaces a typed load, the texts shown stay
+// exactly as written.
+TEST(Paredes_Transversais, RecalcularMantemOsTextos) {
+    Modelo_Paredes_Transversais m(Laje_De_Teste(), 1);
+    m.Definir_Caixa_P("9");
+    m.Recalcular();
+    EXPECT_EQ(m.Angulo(), "0");
+    EXPECT_EQ(m.Altura(), "2.70");
+    EXPECT_EQ(m.Caixa_P(), "    7.02"); // 2.60 x 2.70
 }
 
 TEST(Betonilhas, EscolhaEValorDigitado) {

@@ -31,10 +31,6 @@ QPixmap Imagem_Carga(std::string_view nome_win1252, QSize caixa) {
     return p;
 }
 
-bool Imagem_Carga_Existe(std::string_view nome_win1252) {
-    return Imagem_Existe(Caminho_Carga(nome_win1252));
-}
-
 bool Caixa_Numerica_Valida(QLineEdit* caixa, const QString& nome, QWidget* pai) {
     if (Numero_Legivel(Utf8(caixa->text()))) return true;
     Dialogo(

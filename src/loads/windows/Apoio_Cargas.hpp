@@ -11,8 +11,8 @@ namespace orvalis {
 
 // A picture of the loads folder (packed), scaled to fit `caixa` keeping its proportions; null when
 // the file is missing.
+// (Whether one exists: Imagem_Cargas_Existe.)
 QPixmap Imagem_Carga(std::string_view nome_win1252, QSize caixa = {});
-bool Imagem_Carga_Existe(std::string_view nome_win1252);
 
 // A box the user types a number into: true when it reads as one; otherwise the window's message
 // is shown, the box takes the focus and the caller keeps the window open.

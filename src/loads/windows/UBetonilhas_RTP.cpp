@@ -4,6 +4,7 @@
 #include "documents/Documentos.hpp"
 #include "loads/Tabelas_Cargas.hpp"
 #include "loads/windows/Apoio_Cargas.hpp"
+#include "loads/windows/Apoio_Paredes.hpp"
 #include "report/windows/Apresentacao_Janelas.hpp"
 #include "report/windows/Imagens_Visor.hpp"
 #include "ui/Conversoes_Qt.hpp"
@@ -134,7 +135,7 @@ void TFBetonilhas_RTP::Clicar_Exemplo(int k) {
     const bool outra = modelo_.Clicar_Exemplo(k);
     if (outra) {
         const std::string imagem = Imagem_Betonilha(k);
-        if (Imagem_Carga_Existe(imagem)) {
+        if (Imagem_Cargas_Existe(imagem)) {
             // The enlargement plays on the timer: the window keeps answering meanwhile.
             passos_ = {QStringLiteral("aum_1.kormop"), QStringLiteral("aum_2.kormop"),
                        QStringLiteral("aum_3.kormop"), Qs(imagem)};
