@@ -1,7 +1,9 @@
 #include "Apoio_Janelas.hpp"
 #include "Apoio_Testes.hpp"
 #include "analysis/windows/Paineis_Lista.hpp"
+#include "cli/Correr_Orvalis.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "loads/windows/UBetonilhas_RTP.hpp"
 #include "loads/windows/UPesos_Sobrecargas.hpp"
 #include "report/UReporte.hpp"
 #include "report/render/Medidor_Texto_Qt.hpp"
@@ -20,6 +22,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace orvalis;
 namespace fs = std::filesystem;
@@ -501,3 +504,52 @@ TEST_F(Gestor_Teste, NaoGuardaPorCimaDeOutraJanela) {
 }
 
 } // namespace
+
+// The loads of both spans entered through the windows (loads manager, screeds, the span-2 manager)
+// and saved come out as the command line writes the same slab.
+TEST_F(Gestor_Teste, CargasPelasJanelasComoNaLinhaDeComandos) {
+    Abrir(orvalis_testes::Laje_De_Teste(3.4, 4.2));
+    orvalis_testes::Quando_Aberta<TPesos_Sobrecargas>([](TPesos_Sobrecargas* tramo1) {
+        tramo1->Escolher_Linha(4);
+        orvalis_testes::Quando_Aberta<TFBetonilhas_RTP>([](TFBetonilhas_RTP* b) {
+            b->Clicar_Exemplo(3);
+            b->Aceitar();
+        });
+        tramo1->Abrir_Betonilhas();
+        orvalis_testes::Quando_Aberta<TPesos_Sobrecargas2>([](TPesos_Sobrecargas2* tramo2) {
+            tramo2->Escolher_Linha(7);
+            orvalis_testes::Quando_Aberta<TFBetonilhas_RTP>([](TFBetonilhas_RTP* b) {
+                b->Clicar_Exemplo(7);
+                b->Aceitar();
+            });
+            tramo2->Abrir_Betonilhas();
+            tramo2->Aceitar();
+        });
+        tramo1->Abrir_Tramo2();
+        tramo1->Aceitar();
+    });
+    janela_->findChild<QToolButton*>(QStringLiteral("Lateral_Cargas"))->click();
+    const fs::path janelas = pasta_.Caminho / "Trabalho" / "janelas.Orvalis";
+    r_.Ficheiro_Guardar = janelas;
+    ASSERT_TRUE(janela_->Guardar());
+
+    const fs::path antes = pasta_.Caminho / "Trabalho" / "linha1.Orvalis";
+    const fs::path linha = pasta_.Caminho / "Trabalho" / "linha.Orvalis";
+    using orvalis_testes::Aspas;
+    ASSERT_EQ(orvalis_testes::Correr("nova -o " + Aspas(antes.string()) +
+                                     " --l1 3.4 --l2 4.2 --tramo 1 --categoria 4 --betonilha 3")
+                  .Estado,
+              0);
+    ASSERT_EQ(orvalis_testes::Correr("nova -o " + Aspas(linha.string()) + " --partir-de " +
+                                     Aspas(antes.string()) + " --tramo 2 --categoria 7 --betonilha 7")
+                  .Estado,
+              0);
+    const auto a =
+        nlohmann::json::parse(orvalis_testes::Correr("mostrar " + Aspas(janelas.string()) + " --json").Saida);
+    const auto b =
+        nlohmann::json::parse(orvalis_testes::Correr("mostrar " + Aspas(linha.string()) + " --json").Saida);
+    for (const char* chave : {"Cargas_Tramo1", "Cargas_Tramo2", "Sobrecarga_Tramo1", "Sobrecarga_Tramo2",
+                              "Betonilha_Tipo", "Betonilha_Imagem", "Betonilha_Peso", "Betonilha_Peso_Texto"})
+        EXPECT_EQ(a[chave], b[chave]) << chave;
+    EXPECT_EQ(a["Sobrecarga_Tramo2"]["Categoria_Indice"], 7);
+}
