@@ -6,6 +6,7 @@
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Estilo_Janelas.hpp"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -162,6 +163,43 @@ void Vista_Cartoes::mouseDoubleClickEvent(QMouseEvent* evento) {
     if (evento->button() != Qt::LeftButton) return;
     const int i = Item_Em(evento->position().toPoint());
     if (i >= 0) emit Duplo_Clique(i);
+}
+
+void Vista_Cartoes::keyPressEvent(QKeyEvent* evento) {
+    const int itens = static_cast<int>(modelo_.Itens());
+    const int actual = modelo_.Destacado();
+    const int pagina = std::max(1, verticalScrollBar()->pageStep());
+    int novo = -1;
+    switch (evento->key()) {
+    case Qt::Key_Up:
+        novo = actual - 1;
+        break;
+    case Qt::Key_Down:
+        novo = actual + 1;
+        break;
+    case Qt::Key_PageUp:
+        novo = actual - pagina;
+        break;
+    case Qt::Key_PageDown:
+        novo = actual + pagina;
+        break;
+    case Qt::Key_Home:
+        novo = 0;
+        break;
+    case Qt::Key_End:
+        novo = itens - 1;
+        break;
+    default:
+        // Left and right scroll sideways; everything else as any scroll area.
+        QAbstractScrollArea::keyPressEvent(evento);
+        return;
+    }
+    novo = std::clamp(novo, 0, std::max(0, itens - 1));
+    // The highlighted strip is kept wholly in view.
+    QScrollBar* vb = verticalScrollBar();
+    if (novo < vb->value()) vb->setValue(novo);
+    if (novo >= vb->value() + pagina) vb->setValue(novo - pagina + 1);
+    emit Clicado(novo);
 }
 
 void Vista_Cartoes::mouseMoveEvent(QMouseEvent* evento) {

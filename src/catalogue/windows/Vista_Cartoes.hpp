@@ -3,7 +3,8 @@
 // one strip at a time up and down and, by a bar from 0 to 100, sideways over the 2160 pixels of
 // a strip. Every paint recomputes the cards of the strips in view only. The highlighted strip
 // carries three buttons placed at fixed points of the strip, shown only when wholly in view. The
-// filter panel floats over the view.
+// filter panel floats over the view. From the keyboard, the arrows up and down, Page Up/Down, Home
+// and End move the highlight as a click does; left and right scroll sideways.
 #include "catalogue/Textos_Cartoes.hpp"
 
 #include <QAbstractScrollArea>
@@ -50,6 +51,7 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void Actualizar_Barras();

@@ -146,7 +146,9 @@ TEST_F(Janela_Gestor, FiltroSemResultadoNaoDeixaEscolher) {
 TEST_F(Janela_Gestor, EscolherEscreveOQueOModeloEscreve) {
     const Registo_Laje laje = orvalis_testes::Laje_De_Teste(3.4, 0);
     const auto g = Abrir(laje);
-    Clicar(*g, 2);
+    Clicar(*g, 1);
+    QTest::keyClick(g->Vista(), Qt::Key_Down); // the arrows move the highlight as a click does
+    ASSERT_EQ(g->Modelo().Destacado(), 2);
     ASSERT_TRUE(Botao(*g, "Escolher")->isEnabled());
     EXPECT_TRUE(g->Vista()->Botao_Item(0)->isVisible()); // wholly inside the list at offset 0
     Botao(*g, "Escolher")->click();
