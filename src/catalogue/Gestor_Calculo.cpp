@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace orvalis {
 
@@ -50,6 +51,16 @@ Modelo_Gestor_Calculo::Ler_Catalogo_Empacotado(const std::filesystem::path& empa
     return cat;
 }
 
+Catalogo_Pavimentos
+Modelo_Gestor_Calculo::Ler_Catalogo_Ou_Vazio(const std::filesystem::path& empacotado,
+                                             const std::filesystem::path& pasta_temporaria) {
+    if (auto lido = Ler_Catalogo_Empacotado(empacotado, pasta_temporaria)) return std::move(*lido);
+    std::istringstream vazio;
+    Catalogo_Pavimentos cat = Ler_Catalogo(vazio, Variante_Leitura::Gestor);
+    cat.Ficheiro_Em_Falta = true;
+    return cat;
+}
+
 Modelo_Gestor_Calculo::Modelo_Gestor_Calculo(const Registo_Laje& laje, Catalogo_Pavimentos catalogo)
     : laje_(laje), catalogo_(std::move(catalogo)) {
     filtros_ = Estado_Filtros::De_Seleccoes(laje_.Seleccoes_Gestor);
@@ -61,6 +72,7 @@ Modelo_Gestor_Calculo::Modelo_Gestor_Calculo(const Registo_Laje& laje, Catalogo_
 
 void Modelo_Gestor_Calculo::Pesquisar() {
     List_Index(catalogo_, laje_, filtros_, divisor_, pesquisa_);
+    ++pesquisas_;
     if (static_cast<std::size_t>(destacado_) >= Itens()) destacado_ = 0;
 }
 
@@ -139,10 +151,17 @@ Cartoes_Tipo Modelo_Gestor_Calculo::Cartoes(std::size_t posicao) const {
 }
 
 const Registo_Laje& Modelo_Gestor_Calculo::Escolher() {
-    const TPavimento* tipo = Tipo_Mostrado(static_cast<std::size_t>(destacado_));
-    if (!tipo) return laje_;
+    if (!Tipo_Mostrado(static_cast<std::size_t>(destacado_))) return laje_;
     respondido_ = true;
-    laje_.Solucao_Textos = tipo->Bloco();
+    laje_ = Registo_Escolhido();
+    return laje_;
+}
+
+Registo_Laje Modelo_Gestor_Calculo::Registo_Escolhido() const {
+    Registo_Laje laje = laje_;
+    const TPavimento* tipo = Tipo_Mostrado(static_cast<std::size_t>(destacado_));
+    if (!tipo) return laje;
+    laje.Solucao_Textos = tipo->Bloco();
 
     // Heights: the chosen items, or the values "Todas" stands for.
     const std::string_view max = Item_Filtro(catalogo_, filtros_, Filtro_Altura_Max);
@@ -150,27 +169,27 @@ const Registo_Laje& Modelo_Gestor_Calculo::Escolher() {
     const auto todas = [](std::string_view s) { return s.empty() || Sem_Espacos(s) == Escolha_Todas; };
     const std::string texto_max = todas(max) ? catalogo_.FILTROPU[1] : std::string(max);
     const std::string texto_min = todas(min) ? std::string("100") : std::string(min);
-    laje_.Espessura_Max = Ler_Numero(texto_max);
-    laje_.Espessura_Max_Texto.Escrever(texto_max);
-    laje_.Espessura_Min = Ler_Numero(texto_min);
-    laje_.Espessura_Min_Texto.Escrever(texto_min);
+    laje.Espessura_Max = Ler_Numero(texto_max);
+    laje.Espessura_Max_Texto.Escrever(texto_max);
+    laje.Espessura_Min = Ler_Numero(texto_min);
+    laje.Espessura_Min_Texto.Escrever(texto_min);
 
-    laje_.Solucao_VIGOTAN.Escrever(tipo->Texto(Campo_Pavimento::VIGOTAN));
-    laje_.Solucao_NUMEROV.Escrever(tipo->Texto(Campo_Pavimento::NUMEROV));
-    laje_.Solucao_Imagem.Escrever(tipo->Texto(Campo_Pavimento::BMP));
-    laje_.Solucao_Nome.Escrever(tipo->Texto(Campo_Pavimento::NOME));
-    laje_.Solucao_Indice = destacado_;
+    laje.Solucao_VIGOTAN.Escrever(tipo->Texto(Campo_Pavimento::VIGOTAN));
+    laje.Solucao_NUMEROV.Escrever(tipo->Texto(Campo_Pavimento::NUMEROV));
+    laje.Solucao_Imagem.Escrever(tipo->Texto(Campo_Pavimento::BMP));
+    laje.Solucao_Nome.Escrever(tipo->Texto(Campo_Pavimento::NOME));
+    laje.Solucao_Indice = destacado_;
     const auto s = filtros_.Seleccoes();
-    std::copy(s.begin(), s.end(), std::begin(laje_.Seleccoes_Gestor));
+    std::copy(s.begin(), s.end(), std::begin(laje.Seleccoes_Gestor));
 
     // The wall distances travel with the loaded type; the four entries after them are cleared.
-    laje_.Medidas[4].Valor = laje_.Transversal_X1;
-    laje_.Medidas[5].Valor = laje_.Transversal_X2;
+    laje.Medidas[4].Valor = laje.Transversal_X1;
+    laje.Medidas[5].Valor = laje.Transversal_X2;
     for (int k = 6; k <= 9; ++k)
-        laje_.Medidas[k].Valor = 0;
+        laje.Medidas[k].Valor = 0;
 
-    laje_.Aceite = 1;
-    return laje_;
+    laje.Aceite = 1;
+    return laje;
 }
 
 void Modelo_Gestor_Calculo::Responder_Ao_Fechar(bool sim) {

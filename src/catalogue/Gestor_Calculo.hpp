@@ -55,12 +55,18 @@ public:
     static std::optional<Catalogo_Pavimentos>
     Ler_Catalogo_Empacotado(const std::filesystem::path& empacotado,
                             const std::filesystem::path& pasta_temporaria);
+    // The same for the window, which carries on without a catalogue: an empty one (the filter
+    // lists hold their fixed choices) with Ficheiro_Em_Falta set when it cannot be read.
+    static Catalogo_Pavimentos Ler_Catalogo_Ou_Vazio(const std::filesystem::path& empacotado,
+                                                     const std::filesystem::path& pasta_temporaria);
 
     const Catalogo_Pavimentos& Catalogo() const { return catalogo_; }
     const Registo_Laje& Registo() const { return laje_; }
     const Resultado_Pesquisa& Pesquisa() const { return pesquisa_; }
     const Estado_Filtros& Filtros() const { return filtros_; }
     int Divisor_Flecha() const { return divisor_; }
+    // How many times the search ran since the model was made (the opening runs it once).
+    int Numero_Pesquisas() const { return pesquisas_; }
 
     // Every change of a filter, a mode, the general list or the deflection choice reruns the search.
     void Mudar_Filtros(const Estado_Filtros& filtros);
@@ -83,6 +89,10 @@ public:
     // "Escolher": writes the highlighted type and the filters into the record and sets Aceite.
     // Nothing happens in the no-solution state.
     const Registo_Laje& Escolher();
+    // The record as "Escolher" would leave it now, the model untouched (the record itself when
+    // nothing can be chosen). Printing hands it to the design summary, which then searches under
+    // the same filters.
+    Registo_Laje Registo_Escolhido() const;
 
     // Closing after a click asks once "Vai sair gostaria de guardar os dados ? "; Yes chooses.
     bool Perguntar_Ao_Fechar() const { return clicado_ && !respondido_; }
@@ -96,6 +106,7 @@ private:
     Estado_Filtros filtros_;
     Resultado_Pesquisa pesquisa_;
     int divisor_ = 400;
+    int pesquisas_ = 0;
     int destacado_ = 0;
     bool clicado_ = false, respondido_ = false;
 };

@@ -160,6 +160,11 @@ Resultado Gestor_Do_Projecto(const Pedido_Documento& p, Apresentacao_Reporte& ap
     Catalogo_Pavimentos cat;
     if (auto lido = Ler_Catalogo_Projecto(*laje, p.Catalogo, cat, Avisos(ap)); !lido) return lido;
     g = std::make_unique<Modelo_Gestor_Calculo>(*laje, std::move(cat));
+    if (p.Modo_Exacto != g->Filtros().Modo_Exacto) {
+        Estado_Filtros f = g->Filtros();
+        f.Modo_Exacto = p.Modo_Exacto;
+        g->Mudar_Filtros(f);
+    }
     g->Mudar_Tipo_Laje(static_cast<int>(i - Divisores_Flecha.begin()));
     if (g->Sem_Solucao()) return Resultado::Falha("A pesquisa do projecto não mostra nenhum tipo de laje.");
     if (p.Tipo < 1 || static_cast<std::size_t>(p.Tipo) > g->Itens())

@@ -8,6 +8,7 @@
 // the painting machinery started before it calls.
 #include "core/Resultado.hpp"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,11 @@ struct Pedido_Documento {
     const Registo_Laje* Registo = nullptr; // the project itself, as a window holds it (then no file is read)
     int Tipo = 0;                          // 1-based: the N-th shown type, or the N-th catalogue type
     int Flecha = 400;                      // deflection limit L/n of the search: 400, 300 or 250
-    std::optional<std::string> Catalogo;   // a plain catalogue file instead of the manufacturer's
-    int Item = 1;                          // 1-based piece of a fixed catalogue (joist, block, tile)
+    // "=" (exactly) instead of "V" (at least) on the resistance, longitudinal-shear and deflection
+    // level filters of the search: the project keeps the level lists but not their modes.
+    std::array<bool, 3> Modo_Exacto{};
+    std::optional<std::string> Catalogo; // a plain catalogue file instead of the manufacturer's
+    int Item = 1;                        // 1-based piece of a fixed catalogue (joist, block, tile)
 
     bool Com_Projecto() const { return Registo != nullptr || !Projecto.empty(); }
 };

@@ -2,6 +2,7 @@
 
 #include "analysis/Codigos_Configuracao.hpp"
 #include "analysis/windows/Paineis_Lista.hpp"
+#include "catalogue/windows/Gestor_Pav.hpp"
 #include "core/Ficheiro_Registo.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "loads/windows/UPesos_Sobrecargas.hpp"
@@ -185,6 +186,26 @@ bool Controlador_Laje::Escolher_Painel() {
     Carregar_Imagens();
     emit Registo_Mudou();
     return true;
+}
+
+bool Controlador_Laje::Calcular() {
+    Configuracao_Global& cfg = Var_Global();
+    const int numero_guardado = cfg.Numero_Fabricante;
+    const Resultado r = Mudar_Fabricante(cfg, registo_.Fabricante_Numero);
+    if (r.Tem_Mensagem()) dialogos_->Avisar(QStringLiteral("Configuração"), Qs(r.Texto()));
+    bool escolhido = false;
+    {
+        TGestor_Calculo gestor(registo_, janela_);
+        gestor.exec();
+        if (Receber_Copia(registo_, gestor.Registo(), Devolucao_Registo::Se_Aceite, estado_)) {
+            estado_.Dimensionado = true;
+            escolhido = true;
+        }
+    }
+    cfg.Numero_Fabricante = numero_guardado;
+    // The chosen type becomes the window's, its picture is read again and every page follows.
+    if (escolhido) Registo_Substituido();
+    return escolhido;
 }
 
 // --- Saving and cloning

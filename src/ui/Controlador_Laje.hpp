@@ -52,6 +52,10 @@ public:
     // The loads manager of span 1 (which opens span 2's): taken back when accepted (always).
     bool Editar_Cargas();
     bool Escolher_Painel();
+    // The calculation manager, on a copy of the record, with the settings switched to the slab's
+    // manufacturer (whose catalogue it reads). The record comes back only when a type was chosen
+    // (true then); the manufacturer number is restored afterwards, the paths stay the slab's.
+    bool Calcular();
 
     bool Guardar(); // asks for a path when needed; true when written
     void Pedir_Guardar_Como();

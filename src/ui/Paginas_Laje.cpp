@@ -8,7 +8,6 @@
 #include "ui/Grupo_Opcoes.hpp"
 #include "ui/Painel_Resultados.hpp"
 #include "ui/Rotulos_Accao.hpp"
-#include "ui/Textos_Janelas.hpp"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -211,9 +210,8 @@ void Pagina_Cargas_Laje::Actualizar(const Registo_Laje& laje) {
 
 // --- Chosen slab type
 
-Pagina_Dimensionamento_Laje::Pagina_Dimensionamento_Laje(QWidget* pai)
+Pagina_Dimensionamento_Laje::Pagina_Dimensionamento_Laje(std::function<void()> abrir, QWidget* pai)
     : Pagina_Laje(QStringLiteral("Tipo de laje escolhido"), pai) {
-    setToolTip(QStringLiteral("Cálculo — ") + Texto_Proxima_Versao);
     auto* linha = new QHBoxLayout;
     imagem_ = new QLabel(this);
     Preparar_Imagem(imagem_, QStringLiteral("Dimensionamento_Imagem"), QSize(300, 200));
@@ -224,7 +222,9 @@ Pagina_Dimensionamento_Laje::Pagina_Dimensionamento_Laje(QWidget* pai)
                                 QStringLiteral("Altura máxima :"), QString(), QStringLiteral("Nervuras :")};
     for (int i = 0; i < 5; ++i)
         textos_[static_cast<std::size_t>(i)] =
-            g.Acrescentar(rotulos[i], {QStringLiteral("Dimensionamento%1").arg(i)}).Valores[0];
+            g.Acrescentar(rotulos[i], {QStringLiteral("Dimensionamento%1").arg(i)}, abrir,
+                          QStringLiteral("Ver Resultados e  Dados "))
+                .Valores[0];
     g.Layout()->setRowStretch(5, 1);
     linha->addWidget(grupo, 2);
     Corpo()->addLayout(linha, 1);

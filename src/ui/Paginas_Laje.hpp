@@ -73,7 +73,7 @@ private:
 
 class Pagina_Dimensionamento_Laje : public Pagina_Laje {
 public:
-    explicit Pagina_Dimensionamento_Laje(QWidget* pai);
+    Pagina_Dimensionamento_Laje(std::function<void()> abrir_calculo, QWidget* pai);
     void Actualizar(const Registo_Laje& laje, const std::filesystem::path& caminho_impressao,
                     const QImage& imagem);
 

@@ -48,7 +48,7 @@ TForm_NovaLaje::TForm_NovaLaje(const Registo_Laje& registo, const QString& rotul
     pagina_forma_ = new Pagina_Forma_Laje([this] { Abrir_Lista_Paineis(); }, this);
     pagina_geometria_ = new Pagina_Geometria_Laje([this] { Abrir_Dados_Geometricos(); }, this);
     pagina_cargas_ = new Pagina_Cargas_Laje([this] { Abrir_Cargas(); }, this);
-    pagina_dimensionamento_ = new Pagina_Dimensionamento_Laje(this);
+    pagina_dimensionamento_ = new Pagina_Dimensionamento_Laje([this] { Abrir_Calculo(); }, this);
     pagina_resultados_ = new Pagina_Resultados_Laje(this);
     paginas_->addTab(pagina_setup_, QStringLiteral("Setup"));
     paginas_->addTab(pagina_forma_, QStringLiteral("Forma da Laje"));
@@ -158,11 +158,8 @@ QWidget* TForm_NovaLaje::Criar_Barra_Caminho(const QString& rotulo_caminho) {
          QStringLiteral("DG"), [this] { Abrir_Dados_Geometricos(); }},
         {"Menu_Cargas", QStringLiteral("        Cargas e Sobrecargas"), QStringLiteral("Pesos Permanentes"),
          QStringLiteral("PP"), [this] { Abrir_Cargas(); }},
-        {"Menu_Calculo",
-         QStringLiteral("        Cálculo"),
-         QStringLiteral("Cálculo"),
-         QStringLiteral("C"),
-         {}},
+        {"Menu_Calculo", QStringLiteral("        Cálculo"), QStringLiteral("Cálculo"), QStringLiteral("C"),
+         [this] { Abrir_Calculo(); }},
         {"Menu_Clone", QStringLiteral("Criar Clone"), QStringLiteral("Criar Clone"), QStringLiteral("CC"),
          [this] { Criar_Clone_Laje(); }},
     };
@@ -230,7 +227,11 @@ QWidget* TForm_NovaLaje::Criar_Barra_Lateral() {
              Mostrar_Pagina(Separador_Cargas);
              Abrir_Cargas();
          }},
-        {"Lateral_Calculo", QStringLiteral("Cálculo"), QStringLiteral("Ver Resultados e  Dados "), {}},
+        {"Lateral_Calculo", QStringLiteral("Cálculo"), QStringLiteral("Ver Resultados e  Dados "),
+         [this] {
+             Mostrar_Pagina(Separador_Dimensionamento);
+             Abrir_Calculo();
+         }},
         {"Lateral_Clone", QStringLiteral("Criar\nClone"),
          QStringLiteral("Criar um ficheiro de Dados Igual ao Actual"), [this] { Criar_Clone_Laje(); }},
         {"Lateral_Fechar", QStringLiteral("Guardar e\nFechar"),
@@ -301,6 +302,10 @@ void TForm_NovaLaje::Abrir_Dados_Geometricos() {
 
 void TForm_NovaLaje::Abrir_Lista_Paineis() {
     if (controlador_->Escolher_Painel()) Mostrar_Pagina(Separador_Forma);
+}
+
+void TForm_NovaLaje::Abrir_Calculo() {
+    if (controlador_->Calcular()) Mostrar_Pagina(Separador_Dimensionamento);
 }
 
 void TForm_NovaLaje::Criar_Clone_Laje() {

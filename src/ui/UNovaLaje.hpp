@@ -67,6 +67,7 @@ public:
     void Abrir_Dados_Geometricos();
     void Abrir_Cargas();
     void Abrir_Lista_Paineis();
+    void Abrir_Calculo(); // the calculation manager; page 4 shows the chosen type
     void Criar_Clone_Laje();
     bool Guardar();          // save (asks for a path when needed); true when written
     void Guardar_Como();     // save under another name

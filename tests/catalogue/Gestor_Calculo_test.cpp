@@ -73,7 +73,12 @@ TEST(Gestor_Calculo, EscolherEscreveOTipoEOsFiltros) {
     EXPECT_FALSE(g.Escolher_Activo());
     g.Clicar(1);
     ASSERT_TRUE(g.Escolher_Activo());
+    // What printing hands on is what choosing writes, and asking for it chooses nothing.
+    const Registo_Laje previsto = g.Registo_Escolhido();
+    EXPECT_EQ(g.Registo().Aceite, 0);
+    EXPECT_TRUE(g.Perguntar_Ao_Fechar());
     const Registo_Laje r = g.Escolher();
+    EXPECT_TRUE(orvalis_testes::Mesmos_Bytes(r, previsto));
     const TPavimento& tipo = *g.Tipo_Mostrado(1);
     EXPECT_EQ(std::memcmp(&r.Solucao_Textos, &tipo.Bloco(), sizeof r.Solucao_Textos), 0);
     EXPECT_EQ(r.Solucao_Nome.Win1252(), "Tarsa 150/1.0");
@@ -112,11 +117,27 @@ TEST(Gestor_Calculo, SemSolucaoEPerguntaAoFechar) {
     EXPECT_FALSE(g.Perguntar_Ao_Fechar()); // asked once
 }
 
+// A catalogue that cannot be read gives the window an empty list in the no-solution state, with
+// the fixed filter choices still offered.
+TEST(Gestor_Calculo, CatalogoEmFalta) {
+    orvalis_testes::Pasta_Temporaria pasta;
+    Catalogo_Pavimentos cat =
+        Modelo_Gestor_Calculo::Ler_Catalogo_Ou_Vazio(pasta / "NADA.KORMOT", pasta.Caminho);
+    EXPECT_TRUE(cat.Ficheiro_Em_Falta);
+    EXPECT_EQ(cat.Listas_Filtro[Filtro_Betao].size(), 4u);
+    const Modelo_Gestor_Calculo g(Laje_De_Teste(3.4, 0), std::move(cat));
+    EXPECT_TRUE(g.Sem_Solucao());
+    EXPECT_EQ(g.Itens(), 1u);
+    EXPECT_EQ(g.Tipo_Mostrado(0), nullptr);
+}
+
 TEST(Gestor_Calculo, DivisorDeFlechaRefazAPesquisa) {
     Registo_Laje laje = Laje_De_Teste(5.5, 0);
     Modelo_Gestor_Calculo g(laje, Catalogo());
+    EXPECT_EQ(g.Numero_Pesquisas(), 1);
     const auto antes = g.Pesquisa().Veredictos[0];
     g.Mudar_Tipo_Laje(2);
+    EXPECT_EQ(g.Numero_Pesquisas(), 2);
     EXPECT_EQ(g.Divisor_Flecha(), 250);
     const auto depois = g.Pesquisa().Veredictos[0];
     EXPECT_GE(depois.Nivel_Flecha, antes.Nivel_Flecha);

@@ -1,6 +1,8 @@
 #include "Apoio_Janelas.hpp"
 #include "Apoio_Testes.hpp"
 #include "analysis/windows/Paineis_Lista.hpp"
+#include "catalogue/Catalogo_Projecto.hpp"
+#include "catalogue/windows/Gestor_Pav.hpp"
 #include "cli/Correr_Orvalis.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "loads/windows/UBetonilhas_RTP.hpp"
@@ -8,6 +10,7 @@
 #include "report/UReporte.hpp"
 #include "report/render/Medidor_Texto_Qt.hpp"
 #include "report/windows/UFRView.hpp"
+#include "ui/Conversoes_Qt.hpp"
 #include "ui/Coordenador_Janelas.hpp"
 #include "ui/Dialogo_Janela.hpp"
 #include "ui/Painel_Resultados.hpp"
@@ -409,20 +412,56 @@ TEST_F(Gestor_Teste, CargasTomadasDeVoltaEPagina3Actualizada) {
     EXPECT_TRUE(q->text().contains(QStringLiteral("6.0"))) << q->text().toStdString();
 }
 
-TEST_F(Gestor_Teste, CalculoIndisponivelCargasDisponiveis) {
+TEST_F(Gestor_Teste, CalculoECargasDisponiveis) {
     Abrir();
-    EXPECT_TRUE(janela_->findChild<QToolButton*>(QStringLiteral("Lateral_Cargas"))->isEnabled());
-    for (const char* nome : {"Lateral_Calculo"}) {
+    for (const char* nome : {"Lateral_Cargas", "Lateral_Calculo"}) {
         auto* b = janela_->findChild<QToolButton*>(QLatin1String(nome));
         ASSERT_NE(b, nullptr) << nome;
-        EXPECT_FALSE(b->isEnabled());
-        EXPECT_TRUE(b->toolTip().contains(QStringLiteral("Disponível numa próxima versão")));
+        EXPECT_TRUE(b->isEnabled()) << nome;
+        EXPECT_FALSE(b->toolTip().contains(QStringLiteral("Disponível numa próxima versão"))) << nome;
     }
     const QStringList paginas = {"Setup",         "Forma da Laje",   "Dados Geométricos",
                                  "Carregamentos", "Dimensionamento", "Resultados"};
     ASSERT_EQ(janela_->Paginas()->count(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(janela_->Paginas()->tabText(i), paginas[i]);
+}
+
+// The calculation manager works on a copy, with the settings on the slab's manufacturer: left
+// without choosing, the record stays as it was; a chosen type comes back with the record, shows on
+// page 4 and marks the window changed. The manufacturer number is restored either way.
+TEST_F(Gestor_Teste, CalculoDevolveORegistoSoComTipoEscolhido) {
+    Definicoes_Fabricante(1, {});
+    Var_Global().Numero_Fabricante = 2;
+    Abrir(orvalis_testes::Laje_De_Teste(3.4, 4.2));
+    const Registo_Laje antes = janela_->Registo();
+    orvalis_testes::Quando_Aberta<TGestor_Calculo>([](TGestor_Calculo* g) {
+        g->Definir_Pergunta([](const QString&, const QString&) { return Resultado_Nao; });
+        g->Clicar_Item(1);
+        g->Sair();
+    });
+    janela_->findChild<QToolButton*>(QStringLiteral("Lateral_Calculo"))->click();
+    EXPECT_TRUE(orvalis_testes::Mesmos_Bytes(janela_->Registo(), antes));
+    EXPECT_FALSE(janela_->Estado().Alterado);
+    EXPECT_FALSE(janela_->Estado().Dimensionado);
+    EXPECT_EQ(Var_Global().Numero_Fabricante, 2);
+
+    std::string nome;
+    orvalis_testes::Quando_Aberta<TGestor_Calculo>([&nome](TGestor_Calculo* g) {
+        ASSERT_FALSE(g->Modelo().Sem_Solucao());
+        g->Clicar_Item(1);
+        nome = g->Modelo().Tipo_Mostrado(1)->Texto(Campo_Pavimento::NOME);
+        g->Escolher();
+    });
+    janela_->Abrir_Calculo();
+    ASSERT_FALSE(nome.empty());
+    EXPECT_EQ(janela_->Registo().Solucao_Nome.Win1252(), nome);
+    EXPECT_EQ(janela_->Registo().Aceite, 0);
+    EXPECT_TRUE(janela_->Estado().Dimensionado);
+    EXPECT_TRUE(janela_->Estado().Alterado);
+    EXPECT_EQ(janela_->Paginas()->currentIndex(), Separador_Dimensionamento);
+    EXPECT_EQ(janela_->findChild<QLabel*>(QStringLiteral("Dimensionamento0"))->text(), Qs_Win1252(nome));
+    EXPECT_EQ(Var_Global().Numero_Fabricante, 2);
 }
 
 // One project file is edited in one window: asking to open it again brings that window forward

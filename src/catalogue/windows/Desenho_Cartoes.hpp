@@ -1,0 +1,32 @@
+#pragma once
+// Drawing of one strip of the calculation manager: the strip's background and frame, then either
+// the no-solution text or the type's cards (the type with its section picture, the three checks
+// with their marks and level badges, vibration, mechanical data, the joist picture, geometric
+// data and information), and under the highlighted strip the lines about its concrete, central
+// support and sheet.
+#include "catalogue/Textos_Cartoes.hpp"
+
+#include <QImage>
+#include <QRect>
+
+class QPainter;
+
+namespace orvalis {
+
+struct Item_Gestor {
+    QRect Rectangulo;         // the strip in the list's coordinates
+    int Deslocamento = 0;     // pixels scrolled sideways
+    int Posicao = 0;          // 0-based position in the list
+    bool Destacado = false;   // the highlighted strip
+    bool Sem_Solucao = false; // the single strip of an empty search
+    // The cards' texts; null draws an empty strip (a type whose section picture is missing).
+    const Textos_Cartoes* Textos = nullptr;
+    QImage Seccao, Vigota; // the BMP and BMPV pictures
+};
+
+void Desenhar_Item_Gestor(QPainter& g, const Item_Gestor& item);
+
+// The text of the no-solution strip, as the window draws it.
+QString Texto_Sem_Solucao_Gestor();
+
+} // namespace orvalis

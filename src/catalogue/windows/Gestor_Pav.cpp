@@ -1,0 +1,333 @@
+#include "catalogue/windows/Gestor_Pav.hpp"
+
+#include "catalogue/Geometria_Gestor.hpp"
+#include "catalogue/windows/Painel_Filtros.hpp"
+#include "catalogue/windows/UPavimentos_Impressao.hpp"
+#include "catalogue/windows/Vista_Cartoes.hpp"
+#include "core/Dialogo.hpp"
+#include "core/Pastas.hpp"
+#include "core/Procurar_Ficheiro.hpp"
+#include "core/UN_VarGlobal.hpp"
+#include "documents/Documentos.hpp"
+#include "report/windows/Apresentacao_Janelas.hpp"
+#include "report/windows/Imagens_Visor.hpp"
+#include "ui/Conversoes_Qt.hpp"
+#include "ui/Desvanecer.hpp"
+#include "ui/Dialogo_Janela.hpp"
+#include "ui/Estilo_Janelas.hpp"
+#include "ui/Imagem_Empacotada.hpp"
+#include "ui/Textos_Janelas.hpp"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace orvalis {
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString Sem_Botoes;
+const QString Titulo_Gestor = QStringLiteral("Gestor de Cálculo");
+
+int Pergunta_Do_Programa(QWidget* pai, const QString& titulo, const QString& texto) {
+    return Dialogo(titulo, texto, QStringLiteral("BSIM_NAO"), QStringLiteral("TConfirmacao"), pai);
+}
+
+} // namespace
+
+TGestor_Calculo::TGestor_Calculo(const Registo_Laje& laje, QWidget* pai)
+    : Janela_Edicao(QStringLiteral("   Gestor de Cálculo - ") + Qs(laje.Identificacao.Utf8()).trimmed(),
+                    pai) {
+    setObjectName(QStringLiteral("TGestor_Calculo"));
+    pergunta_ = [this](const QString& titulo, const QString& texto) {
+        return Pergunta_Do_Programa(this, titulo, texto);
+    };
+
+    // The catalogue is read once per opening; the model restores the stored filters and the
+    // highlighted item and runs the search once.
+    const fs::path catalogo = Procurar_Ficheiro(fs::path(Var_Global().Ficheiro_Catalogo));
+    Catalogo_Pavimentos cat = Modelo_Gestor_Calculo::Ler_Catalogo_Ou_Vazio(catalogo, Pasta_Temporaria());
+    if (cat.Ficheiro_Em_Falta)
+        falta_catalogo_ = QStringLiteral("Falta o Ficheiro do catálogo: ") + Qs_Caminho(catalogo);
+    modelo_ = std::make_unique<Modelo_Gestor_Calculo>(laje, std::move(cat));
+
+    Construir();
+    // Showing the stored filters does not search again.
+    filtros_->Mostrar(modelo_->Filtros());
+    Mostrar_Estado();
+}
+
+TGestor_Calculo::~TGestor_Calculo() = default;
+
+void TGestor_Calculo::Construir() {
+    Faixa()->setText(QStringLiteral("  Dimensionamento,  Diagramas ,  Dinâmica "));
+    Faixa()->setToolTip(QStringLiteral("Clicar para Mover..."));
+    Faixa()->setCursor(Qt::SizeAllCursor);
+    Faixa()->installEventFilter(this);
+    auto* faixa = new QHBoxLayout(Faixa());
+    faixa->setContentsMargins(0, 2, 6, 2);
+    faixa->addStretch();
+    auto* fechar = new QToolButton(Faixa());
+    fechar->setObjectName(QStringLiteral("Fechar"));
+    fechar->setIcon(QIcon(Desenhar_Imagem_Visor(Imagem_Visor::Sair, 22)));
+    fechar->setIconSize(QSize(22, 22));
+    fechar->setAutoRaise(true);
+    fechar->setCursor(Qt::ArrowCursor);
+    fechar->setToolTip(QStringLiteral("Fechar e guardar ..."));
+    connect(fechar, &QToolButton::clicked, this, &TGestor_Calculo::Sair);
+    faixa->addWidget(fechar);
+
+    // The list area holds its views in a stack; the cards are the first.
+    vistas_ = new QStackedWidget(this);
+    vistas_->setObjectName(QStringLiteral("Vistas"));
+    const fs::path comum = Var_Global().Caminho_Common;
+    vista_ = new Vista_Cartoes(
+        *modelo_,
+        [comum](const std::string& nome) {
+            return Ler_Imagem_Empacotada(comum / Caminho_De(Qs_Win1252(nome).trimmed()));
+        },
+        vistas_);
+    vistas_->addWidget(vista_);
+    Corpo()->addWidget(vistas_, 1);
+    connect(vista_, &Vista_Cartoes::Clicado, this, &TGestor_Calculo::Clicar_Item);
+    connect(vista_, &Vista_Cartoes::Duplo_Clique, this, &TGestor_Calculo::Duplo_Clique_Item);
+    connect(vista_->Botao_Item(0), &QPushButton::clicked, this, &TGestor_Calculo::Imprimir);
+    connect(vista_->Botao_Item(1), &QPushButton::clicked, this, &TGestor_Calculo::Abrir_Diagramas);
+    connect(vista_->Botao_Item(2), &QPushButton::clicked, this, &TGestor_Calculo::Ver_Dados_Laje);
+
+    filtros_ = new Painel_Filtros(modelo_->Catalogo(), vista_->viewport());
+    filtros_->move(8, Topo_Painel_Filtros);
+    filtros_->show();
+    connect(vista_, &Vista_Cartoes::Rato_Movido, this, [this](QPoint p) {
+        filtros_->setVisible(Painel_Filtros_Visivel(p.x(), filtros_->x()));
+        Mover_Painel(filtros_->pos());
+    });
+    connect(filtros_, &Painel_Filtros::Arrastado, this, &TGestor_Calculo::Mover_Painel);
+    connect(filtros_, &Painel_Filtros::Geral_Mudou, this, [this](int i) {
+        modelo_->Escolher_Geral(i);
+        filtros_->Mostrar(modelo_->Filtros());
+        Depois_Da_Pesquisa();
+    });
+    connect(filtros_, &Painel_Filtros::Nivel_Mudou, this, [this](int familia, int i) {
+        Estado_Filtros f = modelo_->Filtros();
+        f.Niveis[static_cast<std::size_t>(familia)] = i;
+        modelo_->Mudar_Filtros(f);
+        Depois_Da_Pesquisa();
+    });
+    connect(filtros_, &Painel_Filtros::Modo_Mudou, this, [this](int familia, bool exacto) {
+        Estado_Filtros f = modelo_->Filtros();
+        f.Modo_Exacto[static_cast<std::size_t>(familia)] = exacto;
+        modelo_->Mudar_Filtros(f);
+        Depois_Da_Pesquisa();
+    });
+    connect(filtros_, &Painel_Filtros::Texto_Mudou, this, [this](int lista, int i) {
+        Estado_Filtros f = modelo_->Filtros();
+        f.Textos[static_cast<std::size_t>(lista)] = i;
+        modelo_->Mudar_Filtros(f);
+        Depois_Da_Pesquisa();
+    });
+
+    // Under the list: the deflection limit and the print picture.
+    auto* linha = new QHBoxLayout;
+    auto* rotulo = new QLabel(QStringLiteral("Tipo de Laje"), this);
+    rotulo->setFont(Fonte_Janela("Verdana", 9, true));
+    tipo_laje_ = new QComboBox(this);
+    tipo_laje_->setObjectName(QStringLiteral("Tipo_Laje"));
+    for (std::string_view s : Itens_Tipo_Laje)
+        tipo_laje_->addItem(Qs(s));
+    tipo_laje_->setMinimumWidth(160);
+    connect(tipo_laje_, &QComboBox::currentIndexChanged, this, &TGestor_Calculo::Mudar_Tipo_Laje);
+    linha->addWidget(rotulo);
+    linha->addWidget(tipo_laje_);
+    linha->addStretch();
+    imagem_impressoes_ = new QToolButton(this);
+    imagem_impressoes_->setObjectName(QStringLiteral("Imagem_Impressoes"));
+    imagem_impressoes_->setIcon(QIcon(Desenhar_Imagem_Visor(Imagem_Visor::Imprimir, 28)));
+    imagem_impressoes_->setIconSize(QSize(28, 28));
+    imagem_impressoes_->setAutoRaise(true);
+    imagem_impressoes_->setToolTip(QStringLiteral("Imprimir o dimensionamento do tipo destacado"));
+    connect(imagem_impressoes_, &QToolButton::clicked, this, &TGestor_Calculo::Imprimir);
+    linha->addWidget(imagem_impressoes_);
+    Corpo()->addLayout(linha);
+
+    Botao(QStringLiteral("Descritiva"), QStringLiteral("Descritiva"), [this] { Abrir_Descritiva(); });
+    informacoes_ =
+        Botao(QStringLiteral("Informações"), QStringLiteral("Informacoes"), [this] { Abrir_Informacoes(); });
+    diagramas_ =
+        Botao(QStringLiteral("Diagramas"), QStringLiteral("Diagramas"), [this] { Abrir_Diagramas(); });
+    impressoes_ = Botao(QStringLiteral("Impressões"), QStringLiteral("Impressoes"), [this] { Imprimir(); });
+    impressoes_->hide();
+    escolher_ = Botao(QStringLiteral("Escolher"), QStringLiteral("Escolher"), [this] { Escolher(); });
+    diagramas_->setToolTip(Texto_Proxima_Versao);
+
+    resize(1240, 720);
+}
+
+void TGestor_Calculo::Definir_Pergunta(std::function<int(const QString&, const QString&)> pergunta) {
+    if (pergunta) pergunta_ = std::move(pergunta);
+}
+
+void TGestor_Calculo::Mostrar_Estado() {
+    escolher_->setEnabled(modelo_->Escolher_Activo());
+    impressoes_->setEnabled(modelo_->Escolher_Activo());
+    diagramas_->setEnabled(modelo_->Diagramas_Activo());
+    informacoes_->setEnabled(modelo_->Diagramas_Activo());
+}
+
+void TGestor_Calculo::Depois_Da_Pesquisa() {
+    vista_->Actualizar();
+    Mostrar_Estado();
+}
+
+void TGestor_Calculo::Mover_Painel(QPoint pedido) {
+    filtros_->move(Esquerda_Painel_Filtros(pedido.x(), vista_->viewport()->width()), Topo_Painel_Filtros);
+}
+
+void TGestor_Calculo::Ao_Mostrar() {
+    // The list has its size now: the stored item goes to the top.
+    vista_->Mostrar_No_Topo(modelo_->Destacado());
+    if (falta_catalogo_.isEmpty()) return;
+    // Told once the window is on the screen; the window carries on with an empty list.
+    QTimer::singleShot(0, this, [this] {
+        Dialogo(Titulo_Gestor, falta_catalogo_, Sem_Botoes, QStringLiteral("TErro"), this);
+    });
+}
+
+// --- The list
+
+void TGestor_Calculo::Clicar_Item(int posicao) {
+    if (posicao < 0) return;
+    modelo_->Clicar(static_cast<std::size_t>(posicao));
+    vista_->Actualizar();
+    Mostrar_Estado();
+}
+
+void TGestor_Calculo::Duplo_Clique_Item(int posicao) {
+    Clicar_Item(posicao);
+    Abrir_Diagramas();
+}
+
+void TGestor_Calculo::Mudar_Tipo_Laje(int indice) {
+    modelo_->Mudar_Tipo_Laje(indice);
+    Depois_Da_Pesquisa();
+}
+
+// --- Leaving
+
+void TGestor_Calculo::Escolher() {
+    if (!modelo_->Escolher_Activo()) return;
+    modelo_->Escolher();
+    Fechar();
+}
+
+void TGestor_Calculo::Sair() {
+    if (modelo_->Perguntar_Ao_Fechar())
+        modelo_->Responder_Ao_Fechar(pergunta_(QStringLiteral("!!! ATENÇÃO !!!"), Qs(Pergunta_Sair_Gestor)) ==
+                                     Resultado_Sim);
+    Fechar();
+}
+
+void TGestor_Calculo::reject() {
+    // Escape leaves as the close box does; the fade's own close ends here.
+    if (A_Desaparecer(this))
+        Janela_Edicao::reject();
+    else
+        Sair();
+}
+
+// --- What the highlighted type opens
+
+Pedido_Documento TGestor_Calculo::Pedido_Impressao(Registo_Laje& registo) const {
+    // The record as choosing would leave it carries the window's filters: the summary's own
+    // search then shows the same list, and its type N is the highlighted one.
+    registo = modelo_->Registo_Escolhido();
+    Pedido_Documento pedido;
+    pedido.Registo = &registo;
+    pedido.Tipo = modelo_->Destacado() + 1;
+    pedido.Flecha = modelo_->Divisor_Flecha();
+    pedido.Modo_Exacto = modelo_->Filtros().Modo_Exacto;
+    return pedido;
+}
+
+void TGestor_Calculo::Imprimir() {
+    if (modelo_->Sem_Solucao()) {
+        Dialogo(Titulo_Gestor, QStringLiteral("A pesquisa não mostra nenhum tipo de laje para imprimir."),
+                Sem_Botoes, QStringLiteral("TInformacao"), this);
+        return;
+    }
+    auto registo = std::make_unique<Registo_Laje>();
+    Mostrar_Documento(this, "dimensionamento", Pedido_Impressao(*registo));
+}
+
+void TGestor_Calculo::Abrir_Diagramas() {
+    Dialogo(QStringLiteral("Diagramas"), Texto_Proxima_Versao, Sem_Botoes, QStringLiteral("TInformacao"),
+            this);
+}
+
+void TGestor_Calculo::Abrir_Documento(const QString& caminho, const QString& titulo) {
+    const fs::path encontrado = Procurar_Ficheiro(Caminho_De(caminho));
+    std::error_code erro;
+    if (!fs::is_regular_file(encontrado, erro)) {
+        Dialogo(titulo, QStringLiteral("Falta o Ficheiro ") + caminho, Sem_Botoes, QStringLiteral("TErro"),
+                this);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(Qs_Caminho(fs::absolute(encontrado, erro)))))
+        Dialogo(titulo,
+                QStringLiteral("Não há neste computador um programa para abrir ") + Qs_Caminho(encontrado),
+                Sem_Botoes, QStringLiteral("TErro"), this);
+}
+
+void TGestor_Calculo::Abrir_Informacoes() {
+    Abrir_Documento(Qs(Var_Global().Caminho_Genericos) + QStringLiteral("doc/Infolajes.RTF"),
+                    QStringLiteral("Informação Descritiva de Cálculo"));
+}
+
+void TGestor_Calculo::Abrir_Descritiva() {
+    Abrir_Documento(Qs(Var_Global().Caminho_Genericos) + QStringLiteral("Memoria.RTF"),
+                    QStringLiteral("Memoria Descritiva de Cálculo"));
+}
+
+void TGestor_Calculo::Ver_Dados_Laje() {
+    const TPavimento* tipo = modelo_->Tipo_Mostrado(static_cast<std::size_t>(modelo_->Destacado()));
+    if (tipo == nullptr) return;
+    TPavimentos_Impressao janela(*tipo, this);
+    janela.exec();
+}
+
+// --- Moving the window by its band
+
+bool TGestor_Calculo::eventFilter(QObject* objecto, QEvent* evento) {
+    if (objecto == Faixa()) {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(evento);
+            if (e->button() == Qt::LeftButton) {
+                a_arrastar_ = true;
+                arrasto_ = e->globalPosition().toPoint() - pos();
+            }
+            return true;
+        }
+        case QEvent::MouseMove:
+            if (a_arrastar_) move(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint() - arrasto_);
+            return true;
+        case QEvent::MouseButtonRelease:
+            a_arrastar_ = false;
+            return true;
+        default:
+            break;
+        }
+    }
+    return Janela_Edicao::eventFilter(objecto, evento);
+}
+
+} // namespace orvalis

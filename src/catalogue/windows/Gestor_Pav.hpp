@@ -1,0 +1,92 @@
+#pragma once
+// The calculation manager ("Gestor de Cálculo"): the modal window in which the user picks the
+// floor type of the slab being edited. It reads the manufacturer's catalogue, searches it for the
+// slab under the filters stored in the slab's record, draws every shown type as a strip of result
+// cards, and hands the record back with the chosen type ("Escolher"). From the highlighted type it
+// prints the design summary and opens the type's data; the diagrams window and the document
+// editor come later (their entries say so, or open the document in the system's viewer). What the
+// window shows and writes is the model's (Modelo_Gestor_Calculo); the window draws it.
+#include "catalogue/Gestor_Calculo.hpp"
+#include "ui/Janela_Edicao.hpp"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace orvalis {
+
+class Painel_Filtros;
+class Vista_Cartoes;
+struct Pedido_Documento;
+
+class TGestor_Calculo : public Janela_Edicao {
+    Q_OBJECT
+public:
+    // laje: the copy of the slab record to work on. The catalogue is the current manufacturer's
+    // (the settings' catalogue file); when it cannot be read the list is empty, in the no-solution
+    // state, and the user is told when the window shows.
+    explicit TGestor_Calculo(const Registo_Laje& laje, QWidget* pai = nullptr);
+    ~TGestor_Calculo() override;
+
+    // The record the window leaves: with the chosen type and Aceite set after "Escolher".
+    const Registo_Laje& Registo() const { return modelo_->Registo(); }
+    bool Escolhido() const { return Registo().Aceite != 0; }
+    const Modelo_Gestor_Calculo& Modelo() const { return *modelo_; }
+    Vista_Cartoes* Vista() const { return vista_; }
+    Painel_Filtros* Filtros() const { return filtros_; }
+
+    // The question asked on leaving after a click ("Vai sair gostaria de guardar os dados ? ");
+    // returns the dialog's answer (6 Yes, 7 No). Tests give their own.
+    void Definir_Pergunta(std::function<int(const QString& titulo, const QString& texto)> pergunta);
+
+    // The window's actions.
+    void Clicar_Item(int posicao);
+    void Duplo_Clique_Item(int posicao);
+    void Escolher();
+    void Sair(); // the close picture, " Sair" and the window's close box
+    void Mudar_Tipo_Laje(int indice);
+    void Imprimir();
+    void Abrir_Diagramas();
+    void Abrir_Informacoes();
+    void Abrir_Descritiva();
+    void Ver_Dados_Laje();
+
+    // The request that prints the design summary of the highlighted type under the window's
+    // filters and deflection limit; `registo` receives the record it points to.
+    Pedido_Documento Pedido_Impressao(Registo_Laje& registo) const;
+
+protected:
+    void Ao_Pedir_Saida() override { Sair(); }
+    void Ao_Mostrar() override;
+    void reject() override;
+    bool eventFilter(QObject* objecto, QEvent* evento) override;
+
+private:
+    void Construir();
+    void Mostrar_Estado();
+    void Depois_Da_Pesquisa();
+    void Mover_Painel(QPoint pedido);
+    void Abrir_Documento(const QString& caminho, const QString& titulo);
+
+    std::unique_ptr<Modelo_Gestor_Calculo> modelo_;
+    std::function<int(const QString&, const QString&)> pergunta_;
+    QString falta_catalogo_; // the message to give when the window shows
+    QStackedWidget* vistas_ = nullptr;
+    Vista_Cartoes* vista_ = nullptr;
+    Painel_Filtros* filtros_ = nullptr;
+    QComboBox* tipo_laje_ = nullptr;
+    QPushButton* escolher_ = nullptr;
+    QPushButton* diagramas_ = nullptr;
+    QPushButton* informacoes_ = nullptr;
+    QPushButton* impressoes_ = nullptr; // kept hidden: its state says whether printing applies
+    QToolButton* imagem_impressoes_ = nullptr;
+    QPoint arrasto_;
+    bool a_arrastar_ = false;
+};
+
+} // namespace orvalis

@@ -1,0 +1,68 @@
+#pragma once
+// The card view of the calculation manager: one strip 185 pixels high per shown type, scrolled
+// one strip at a time up and down and, by a bar from 0 to 100, sideways over the 2160 pixels of
+// a strip. Every paint recomputes the cards of the strips in view only. The highlighted strip
+// carries three buttons placed at fixed points of the strip, shown only when wholly in view. The
+// filter panel floats over the view. From the keyboard, the arrows up and down, Page Up/Down, Home
+// and End move the highlight as a click does; left and right scroll sideways.
+#include "catalogue/Textos_Cartoes.hpp"
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QImage>
+#include <array>
+#include <functional>
+
+class QPushButton;
+
+namespace orvalis {
+
+class Modelo_Gestor_Calculo;
+
+class Vista_Cartoes : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    // imagem: the picture of a name of the type record (section or joist), null when missing.
+    Vista_Cartoes(const Modelo_Gestor_Calculo& modelo, std::function<QImage(const std::string&)> imagem,
+                  QWidget* pai);
+
+    // The list changed (a search ran): the bars and the buttons follow.
+    void Actualizar();
+    // Scrolls so that the item is the top one (as far as the list allows).
+    void Mostrar_No_Topo(int posicao);
+    int Item_No_Topo() const;
+    // The item under a point of the viewport, or -1.
+    int Item_Em(QPoint ponto) const;
+    int Deslocamento() const;
+
+    // The three buttons of the highlighted strip: "Ver Dimensionamento ...", "Ver Dinâmica ...",
+    // "Ver  Dados da Laje ...".
+    QPushButton* Botao_Item(int k) const { return botoes_[static_cast<std::size_t>(k)]; }
+
+signals:
+    void Clicado(int posicao);
+    void Duplo_Clique(int posicao);
+    void Rato_Movido(QPoint ponto);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void Actualizar_Barras();
+    void Posicionar_Botoes();
+    // The section picture of a type when it exists: without it the strip is drawn empty.
+    QImage Imagem(const std::string& nome);
+
+    const Modelo_Gestor_Calculo& modelo_;
+    std::function<QImage(const std::string&)> ler_imagem_;
+    QHash<QString, QImage> imagens_;
+    std::array<QPushButton*, 3> botoes_{};
+};
+
+} // namespace orvalis

@@ -1,0 +1,249 @@
+// The calculation manager on the offscreen platform, over a small packed catalogue: the stored
+// filters restored with one search, the no-solution state, choosing (what the window writes is
+// what the model writes), the question on leaving, and the design summary printed for the
+// highlighted type of the generic catalogue.
+#include "Apoio_Testes.hpp"
+#include "catalogue/Catalogo_Projecto.hpp"
+#include "catalogue/windows/Gestor_Pav.hpp"
+#include "catalogue/windows/Painel_Filtros.hpp"
+#include "catalogue/windows/Vista_Cartoes.hpp"
+#include "core/Dialogo.hpp"
+#include "core/UN_VarGlobal.hpp"
+#include "documents/Documentos.hpp"
+#include "report/UPagina.hpp"
+#include "report/UReporte.hpp"
+#include "report/render/Medidor_Texto_Qt.hpp"
+#include "report/windows/UFRView.hpp"
+#include "ui/Apoio_Janelas.hpp"
+#include "ui/Dialogo_Janela.hpp"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace orvalis;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Four types; FILTROPU's second item (240) differs from the height the search uses for "Todas"
+// (250), so that choosing shows which one was written.
+const char* Catalogo_Teste = "[CONFIG]\n"
+                             "//FILTROPU<100,240>\n"
+                             "//FILTRO1<120,150>\n"
+                             "//FILTRO2<120,150>\n"
+                             "//FILTRO3<x>\n//FILTRO4<x>\n//FILTRO5<x>\n"
+                             "[PAVIMENTO]\n//NOME<cabecalho>\n";
+
+std::string Tipo(const char* nome, int altura, const char* espessura, const char* aco, double mrd) {
+    return std::string("[PAVIMENTO]\n//NOME<") + nome + ">\n//ALTURA<" + std::to_string(altura) +
+           ">\n//ESPCHAPA<" + espessura + ">\n//BETAOT<C25/30>\n//ACO<" + aco + ">\n//PESOM2<2.8>\n//MRD<" +
+           std::to_string(mrd) +
+           ">\n//MRDN<20>\n//VRD<45>\n//VL1RD<22>\n//VL2RD<42>\n//EI<2800>\n//EIP<2800>\n"
+           "//VIGOTAN<P3>\n//NUMEROV<1..1>\n//BMP<S.png>\n//BMPV<V.png>\n";
+}
+
+class Janela_Gestor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        guardada_ = Var_Global();
+        const std::string texto = std::string(Catalogo_Teste) + Tipo("Tipo A", 120, "0.8", "A400", 25) +
+                                  Tipo("Tipo B", 150, "1.0", "A500", 34) +
+                                  Tipo("Tipo C", 150, "0.8", "A400", 30) +
+                                  Tipo("Tipo D", 120, "1.0", "A500", 28);
+        ASSERT_NO_FATAL_FAILURE(orvalis_testes::Empacotar_Texto(pasta_ / "CAT.KORMOT", texto));
+        fs::create_directories(pasta_ / "Common");
+        QImage imagem(220, 110, QImage::Format_RGB32);
+        imagem.fill(Qt::darkCyan);
+        ASSERT_TRUE(imagem.save(QString::fromStdString((pasta_ / "Common" / "S.png").string())));
+        ASSERT_TRUE(
+            imagem.scaled(400, 100).save(QString::fromStdString((pasta_ / "Common" / "V.png").string())));
+        Configuracao_Global& cfg = Var_Global();
+        cfg.Ficheiro_Catalogo = (pasta_ / "CAT.KORMOT").string();
+        cfg.Caminho_Common = (pasta_ / "Common").string() + "/";
+        Definir_Resposta_Automatica(Resultado_Nao);
+    }
+    void TearDown() override {
+        Var_Global() = guardada_;
+        Definir_Resposta_Automatica(0);
+    }
+
+    // The window, shown, counting the questions it asks and answering them.
+    std::unique_ptr<TGestor_Calculo> Abrir(const Registo_Laje& laje, int resposta = Resultado_Nao) {
+        auto g = std::make_unique<TGestor_Calculo>(laje);
+        g->Definir_Pergunta([this, resposta](const QString& titulo, const QString& texto) {
+            ++perguntas_;
+            EXPECT_EQ(titulo, QStringLiteral("!!! ATENÇÃO !!!"));
+            EXPECT_EQ(texto, QStringLiteral("Vai sair gostaria de guardar os dados ? "));
+            return resposta;
+        });
+        g->show();
+        QApplication::processEvents();
+        return g;
+    }
+    static QPoint Centro_Do_Item(TGestor_Calculo& g, int posicao) {
+        const int topo = (posicao - g.Vista()->Item_No_Topo()) * 185;
+        return {60, topo + 90};
+    }
+    static void Clicar(TGestor_Calculo& g, int posicao) {
+        QTest::mouseClick(g.Vista()->viewport(), Qt::LeftButton, {}, Centro_Do_Item(g, posicao));
+    }
+    static QPushButton* Botao(TGestor_Calculo& g, const char* nome) {
+        return g.findChild<QPushButton*>(QLatin1String(nome));
+    }
+
+    orvalis_testes::Aplicacao app_;
+    orvalis_testes::Pasta_Temporaria pasta_;
+    Configuracao_Global guardada_;
+    int perguntas_ = 0;
+};
+
+TEST_F(Janela_Gestor, FiltrosGuardadosRepostosComUmaSoPesquisa) {
+    Registo_Laje laje = orvalis_testes::Laje_De_Teste(3.4, 0);
+    laje.Seleccoes_Gestor[1] = 5; // resistance "Não Verifica Muito": level 1 or better, every type
+    laje.Seleccoes_Gestor[7] = 4; // maximum height "150"
+    laje.Solucao_Indice = 1;
+    const auto g = Abrir(laje);
+    EXPECT_EQ(g->Modelo().Numero_Pesquisas(), 1);
+    ASSERT_EQ(g->Modelo().Itens(), 4u);
+    EXPECT_EQ(g->Filtros()->Lista_Nivel(Nivel_Resistencia)->currentIndex(), 5);
+    EXPECT_EQ(g->Filtros()->Lista_Texto(Filtro_Altura_Max)->currentText(), QStringLiteral("150"));
+    // Three strips fit: the stored item is scrolled to the top and highlighted.
+    ASSERT_EQ(g->Vista()->viewport()->height() / 185, 3);
+    EXPECT_EQ(g->Vista()->Item_No_Topo(), 1);
+    EXPECT_EQ(g->Modelo().Destacado(), 1);
+    EXPECT_FALSE(Botao(*g, "Escolher")->isEnabled());
+
+    // A change by the user searches again, with the other filters kept.
+    g->Filtros()->Lista_Texto(Filtro_Aco)->setCurrentIndex(1); // A400: types A and C
+    EXPECT_EQ(g->Modelo().Numero_Pesquisas(), 2);
+    EXPECT_EQ(g->Modelo().Itens(), 2u);
+    EXPECT_EQ(g->Modelo().Filtros().Textos[Filtro_Altura_Max], 4);
+    // The general list sets the three level lists, shown in the panel.
+    g->Filtros()->Lista_Geral()->setCurrentIndex(1);
+    EXPECT_EQ(g->Filtros()->Lista_Nivel(Nivel_Deformacao)->currentIndex(), 2);
+    EXPECT_EQ(g->Modelo().Numero_Pesquisas(), 3);
+}
+
+TEST_F(Janela_Gestor, FiltroSemResultadoNaoDeixaEscolher) {
+    Registo_Laje laje = orvalis_testes::Laje_De_Teste(3.4, 0);
+    laje.Seleccoes_Gestor[5] = 1; // concrete C20/25: none
+    const auto g = Abrir(laje);
+    ASSERT_TRUE(g->Modelo().Sem_Solucao());
+    Clicar(*g, 0);
+    EXPECT_FALSE(Botao(*g, "Escolher")->isEnabled());
+    EXPECT_TRUE(Botao(*g, "Diagramas")->isEnabled());
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FALSE(g->Vista()->Botao_Item(k)->isVisible()) << k;
+    g->Escolher();
+    EXPECT_FALSE(g->Escolhido());
+}
+
+// "Escolher" after a click: the window leaves the record the model writes for that type, with
+// the maximum height on "Todas" written as FILTROPU's second item.
+TEST_F(Janela_Gestor, EscolherEscreveOQueOModeloEscreve) {
+    const Registo_Laje laje = orvalis_testes::Laje_De_Teste(3.4, 0);
+    const auto g = Abrir(laje);
+    Clicar(*g, 1);
+    QTest::keyClick(g->Vista(), Qt::Key_Down); // the arrows move the highlight as a click does
+    ASSERT_EQ(g->Modelo().Destacado(), 2);
+    ASSERT_TRUE(Botao(*g, "Escolher")->isEnabled());
+    EXPECT_TRUE(g->Vista()->Botao_Item(0)->isVisible()); // wholly inside the list at offset 0
+    Botao(*g, "Escolher")->click();
+    EXPECT_TRUE(orvalis_testes::Esperar([&] { return !g->isVisible(); }));
+    EXPECT_EQ(perguntas_, 0);
+
+    Modelo_Gestor_Calculo modelo(
+        laje, Modelo_Gestor_Calculo::Ler_Catalogo_Ou_Vazio(pasta_ / "CAT.KORMOT", pasta_.Caminho));
+    modelo.Clicar(2);
+    const Registo_Laje esperado = modelo.Escolher();
+    EXPECT_TRUE(orvalis_testes::Mesmos_Bytes(g->Registo(), esperado));
+    EXPECT_EQ(g->Registo().Aceite, 1);
+    EXPECT_EQ(g->Registo().Espessura_Max_Texto.Win1252(), "240");
+    EXPECT_EQ(g->Registo().Solucao_Nome.Win1252(), "Tipo C");
+}
+
+// Leaving after a click asks once; "No" hands nothing back and leaving again asks nothing. "Yes"
+// chooses the highlighted type.
+TEST_F(Janela_Gestor, PerguntaAoSairUmaSoVez) {
+    {
+        const auto g = Abrir(orvalis_testes::Laje_De_Teste(3.4, 0), Resultado_Nao);
+        g->Sair(); // nothing clicked: nothing to ask
+        EXPECT_EQ(perguntas_, 0);
+    }
+    {
+        const auto g = Abrir(orvalis_testes::Laje_De_Teste(3.4, 0), Resultado_Nao);
+        Clicar(*g, 1);
+        g->close();
+        EXPECT_TRUE(orvalis_testes::Esperar([&] { return !g->isVisible(); }));
+        EXPECT_EQ(perguntas_, 1);
+        g->Sair();
+        EXPECT_EQ(perguntas_, 1);
+        EXPECT_FALSE(g->Escolhido());
+    }
+    perguntas_ = 0;
+    const auto g = Abrir(orvalis_testes::Laje_De_Teste(3.4, 0), Resultado_Sim);
+    Clicar(*g, 3);
+    g->Sair();
+    EXPECT_EQ(perguntas_, 1);
+    EXPECT_TRUE(g->Escolhido());
+    EXPECT_EQ(g->Registo().Solucao_Indice, 3);
+    EXPECT_EQ(g->Registo().Solucao_Nome.Win1252(), "Tipo D");
+}
+
+// Printing from the manager: the design summary of the highlighted type under the window's own
+// filters ("=" mode included, which the project does not keep) and deflection limit, for a
+// two-span slab of the generic catalogue.
+TEST_F(Janela_Gestor, ImpressaoDoTipoDestacado) {
+    Definicoes_Fabricante(1, {});
+    Iniciar_Render();
+    Registo_Laje laje = orvalis_testes::Laje_De_Teste(3.4, 4.2);
+    laje.Sobrecarga_Tramo1.Q = laje.Sobrecarga_Tramo2.Q = 3;
+    laje.Cargas_Tramo1.Pr = laje.Cargas_Tramo2.Pr = 1.5;
+    const auto g = Abrir(laje);
+    ASSERT_FALSE(g->Modelo().Catalogo().Ficheiro_Em_Falta);
+    g->Filtros()->Lista_Nivel(Nivel_Resistencia)->setCurrentIndex(2); // "Verifica"
+    g->Filtros()->Botao_Modo(Nivel_Resistencia)->click();             // exactly level 4
+    g->findChild<QComboBox*>(QStringLiteral("Tipo_Laje"))->setCurrentIndex(1);
+    ASSERT_FALSE(g->Modelo().Sem_Solucao());
+    // The first position where the "V" list holds another type: a summary that searched without
+    // the mode would print that one.
+    Modelo_Gestor_Calculo sem_modo = g->Modelo();
+    Estado_Filtros f = sem_modo.Filtros();
+    f.Modo_Exacto = {};
+    sem_modo.Mudar_Filtros(f);
+    const auto nome_em = [](const Modelo_Gestor_Calculo& m, std::size_t k) {
+        return k < m.Itens() ? std::string(m.Tipo_Mostrado(k)->Texto(Campo_Pavimento::NOME)) : std::string();
+    };
+    std::size_t k = 0;
+    while (k < g->Modelo().Itens() && nome_em(g->Modelo(), k) == nome_em(sem_modo, k))
+        ++k;
+    ASSERT_LT(k, g->Modelo().Itens());
+    g->Vista()->Mostrar_No_Topo(static_cast<int>(k));
+    Clicar(*g, static_cast<int>(k));
+    ASSERT_EQ(g->Modelo().Destacado(), static_cast<int>(k));
+    const std::string nome = nome_em(g->Modelo(), k);
+
+    Registo_Laje registo;
+    const Pedido_Documento pedido = g->Pedido_Impressao(registo);
+    EXPECT_EQ(pedido.Tipo, static_cast<int>(k) + 1);
+    EXPECT_EQ(pedido.Flecha, 300);
+    EXPECT_EQ(registo.Aceite, 1);
+    EXPECT_EQ(g->Registo().Aceite, 0); // printing chooses nothing
+
+    bool com_nome = false;
+    int paginas = 0;
+    orvalis_testes::Quando_Aberta<TFRView>([&](TFRView* v) {
+        paginas = Reporte().NumeroPaginas();
+        for (const TComandos* c : Comandos_Em_Ordem(Reporte().Paginas().front()))
+            com_nome = com_nome || c->Settings.Texto.Win1252().find(nome) != std::string::npos;
+        v->close();
+    });
+    g->Vista()->Botao_Item(0)->click(); // "Ver Dimensionamento ..."
+    EXPECT_EQ(paginas, 1);
+    EXPECT_TRUE(com_nome) << nome;
+}
+
+} // namespace
