@@ -1,5 +1,8 @@
 #include "catalogue/windows/Gestor_Pav.hpp"
 
+#include "catalogue/Tabela_Solucoes.hpp"
+#include "catalogue/windows/Vista_Tabela_Solucoes.hpp"
+
 #include "catalogue/Geometria_Gestor.hpp"
 #include "catalogue/windows/Painel_Filtros.hpp"
 #include "catalogue/windows/UPavimentos_Impressao.hpp"
@@ -97,7 +100,12 @@ void TGestor_Calculo::Construir() {
         },
         vistas_);
     vistas_->addWidget(vista_);
+    // The second view: the same results as a compact table, lightest type first.
+    tabela_ = new Vista_Tabela_Solucoes(vistas_);
+    vistas_->addWidget(tabela_);
     Corpo()->addWidget(vistas_, 1);
+    connect(tabela_, &Vista_Tabela_Solucoes::Tipo_Escolhido, this, &TGestor_Calculo::Clicar_Item);
+    connect(tabela_, &Vista_Tabela_Solucoes::Tipo_Duplo_Clique, this, &TGestor_Calculo::Duplo_Clique_Item);
     connect(vista_, &Vista_Cartoes::Clicado, this, &TGestor_Calculo::Clicar_Item);
     connect(vista_, &Vista_Cartoes::Duplo_Clique, this, &TGestor_Calculo::Duplo_Clique_Item);
     connect(vista_->Botao_Item(0), &QPushButton::clicked, this, &TGestor_Calculo::Imprimir);
@@ -148,6 +156,13 @@ void TGestor_Calculo::Construir() {
     connect(tipo_laje_, &QComboBox::currentIndexChanged, this, &TGestor_Calculo::Mudar_Tipo_Laje);
     linha->addWidget(rotulo);
     linha->addWidget(tipo_laje_);
+    linha->addSpacing(16);
+    alternar_vista_ = new QPushButton(QStringLiteral("Ver Tabela"), this);
+    alternar_vista_->setObjectName(QStringLiteral("Alternar_Vista"));
+    alternar_vista_->setToolTip(
+        QStringLiteral("Alternar entre os cartões e uma tabela dos tipos, ordenada pelo peso próprio"));
+    connect(alternar_vista_, &QPushButton::clicked, this, [this] { Mostrar_Tabela(!Tabela_Visivel()); });
+    linha->addWidget(alternar_vista_);
     linha->addStretch();
     imagem_impressoes_ = new QToolButton(this);
     imagem_impressoes_->setObjectName(QStringLiteral("Imagem_Impressoes"));
@@ -185,7 +200,34 @@ void TGestor_Calculo::Mostrar_Estado() {
 
 void TGestor_Calculo::Depois_Da_Pesquisa() {
     vista_->Actualizar();
+    tabela_em_dia_ = false;
+    if (Tabela_Visivel()) Mostrar_Tabela(true);
     Mostrar_Estado();
+}
+
+bool TGestor_Calculo::Tabela_Visivel() const {
+    return vistas_->currentWidget() == tabela_;
+}
+
+void TGestor_Calculo::Mostrar_Tabela(bool tabela) {
+    if (tabela) {
+        // Computed when it is looked at: the frequencies of every shown type are not free.
+        if (!tabela_em_dia_) {
+            tabela_->Definir(Tabela_Das_Solucoes(modelo_->Catalogo(), modelo_->Pesquisa(), modelo_->Registo(),
+                                                 modelo_->Divisor_Flecha(), Ordem_Tabela::Catalogo),
+                             modelo_->Destacado());
+            tabela_em_dia_ = true;
+        } else {
+            tabela_->Destacar(modelo_->Destacado());
+        }
+        filtros_->hide();
+        vistas_->setCurrentWidget(tabela_);
+        alternar_vista_->setText(QStringLiteral("Ver Cartões"));
+    } else {
+        vistas_->setCurrentWidget(vista_);
+        vista_->Mostrar_No_Topo(modelo_->Destacado());
+        alternar_vista_->setText(QStringLiteral("Ver Tabela"));
+    }
 }
 
 void TGestor_Calculo::Mover_Painel(QPoint pedido) {
@@ -208,6 +250,7 @@ void TGestor_Calculo::Clicar_Item(int posicao) {
     if (posicao < 0) return;
     modelo_->Clicar(static_cast<std::size_t>(posicao));
     vista_->Actualizar();
+    if (Tabela_Visivel()) tabela_->Destacar(modelo_->Destacado());
     Mostrar_Estado();
 }
 

@@ -22,6 +22,7 @@ namespace orvalis {
 
 class Painel_Filtros;
 class Vista_Cartoes;
+class Vista_Tabela_Solucoes;
 struct Pedido_Documento;
 
 class TGestor_Calculo : public Janela_Edicao {
@@ -38,6 +39,10 @@ public:
     bool Escolhido() const { return Registo().Aceite != 0; }
     const Modelo_Gestor_Calculo& Modelo() const { return *modelo_; }
     Vista_Cartoes* Vista() const { return vista_; }
+    Vista_Tabela_Solucoes* Tabela() const { return tabela_; }
+    // The compact table of the results instead of the cards (and back); the highlighted type stays.
+    void Mostrar_Tabela(bool tabela);
+    bool Tabela_Visivel() const;
     Painel_Filtros* Filtros() const { return filtros_; }
 
     // The question asked on leaving after a click ("Vai sair gostaria de guardar os dados ? ");
@@ -78,6 +83,9 @@ private:
     QString falta_catalogo_; // the message to give when the window shows
     QStackedWidget* vistas_ = nullptr;
     Vista_Cartoes* vista_ = nullptr;
+    Vista_Tabela_Solucoes* tabela_ = nullptr;
+    bool tabela_em_dia_ = false; // the table shows the last search
+    QPushButton* alternar_vista_ = nullptr;
     Painel_Filtros* filtros_ = nullptr;
     QComboBox* tipo_laje_ = nullptr;
     QPushButton* escolher_ = nullptr;

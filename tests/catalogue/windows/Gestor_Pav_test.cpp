@@ -7,6 +7,8 @@
 #include "catalogue/windows/Gestor_Pav.hpp"
 #include "catalogue/windows/Painel_Filtros.hpp"
 #include "catalogue/windows/Vista_Cartoes.hpp"
+#include "catalogue/windows/Vista_Tabela_Solucoes.hpp"
+#include "cli/Correr_Orvalis.hpp"
 #include "core/Dialogo.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "documents/Documentos.hpp"
@@ -21,7 +23,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace orvalis;
 namespace fs = std::filesystem;
@@ -247,3 +251,48 @@ TEST_F(Janela_Gestor, ImpressaoDoTipoDestacado) {
 }
 
 } // namespace
+
+// The table view of the generic catalogue for a two-span slab lists the types in the order
+// "orvalis dimensionar --ordenar peso" prints, and marks the same lightest type that verifies
+// everything; switching views keeps the highlighted type.
+TEST_F(Janela_Gestor, TabelaComoALinhaDeComandosOrdenadaPorPeso) {
+    const fs::path tarsa =
+        fs::path(ORVALIS_TESTES_DIR) / ".." / "data" / "Fabricantes" / "Alvena" / "TARSA.txt";
+    std::ifstream f(tarsa, std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(texto.empty());
+    ASSERT_NO_FATAL_FAILURE(orvalis_testes::Empacotar_Texto(pasta_ / "CAT.KORMOT", texto));
+    const fs::path projecto = pasta_ / "laje.Orvalis";
+    using orvalis_testes::Aspas;
+    ASSERT_EQ(orvalis_testes::Correr("nova -o " + Aspas(projecto.string()) +
+                                     " --l1 3.4 --l2 4.2 --categoria 3 --betonilha 3")
+                  .Estado,
+              0);
+    const auto linha = orvalis_testes::Correr("dimensionar " + Aspas(projecto.string()) + " --catalogo " +
+                                              Aspas(tarsa.string()) + " --ordenar peso --json");
+    ASSERT_EQ(linha.Estado, 0) << linha.Saida;
+    const auto j = nlohmann::json::parse(linha.Saida);
+
+    Registo_Laje laje;
+    ASSERT_TRUE(Ler_Laje(projecto, laje));
+    const auto g = Abrir(laje);
+    g->Clicar_Item(5);
+    g->Mostrar_Tabela(true);
+    ASSERT_TRUE(g->Tabela_Visivel());
+    std::vector<std::size_t> ordem;
+    for (int p : g->Tabela()->Posicoes_Visiveis())
+        ordem.push_back(g->Modelo().Pesquisa().Mostrados.at(static_cast<std::size_t>(p)) + 1);
+    EXPECT_EQ(ordem, j["mostrados"].get<std::vector<std::size_t>>());
+    ASSERT_GE(g->Tabela()->Posicao_Mais_Leve(), 0);
+    EXPECT_EQ(
+        g->Modelo().Pesquisa().Mostrados.at(static_cast<std::size_t>(g->Tabela()->Posicao_Mais_Leve())) + 1,
+        j["mais_leve"].get<std::size_t>());
+    // The highlighted type is the selected row; choosing a row highlights its type.
+    const int linha_5 = g->Tabela()->selectionModel()->selectedRows().front().row();
+    EXPECT_EQ(g->Tabela()->Posicoes_Visiveis().at(static_cast<std::size_t>(linha_5)), 5);
+    g->Tabela()->selectRow(0);
+    EXPECT_EQ(g->Modelo().Destacado(), g->Tabela()->Posicoes_Visiveis().front());
+    EXPECT_TRUE(Botao(*g, "Escolher")->isEnabled());
+    g->Mostrar_Tabela(false);
+    EXPECT_FALSE(g->Tabela_Visivel());
+}
