@@ -67,7 +67,8 @@ Vista_Tabela_Solucoes::Vista_Tabela_Solucoes(QWidget* pai) : QTableWidget(pai) {
     setAlternatingRowColors(true);
     verticalHeader()->setVisible(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
+    // The type's name takes the room left; the numbers keep their width.
+    horizontalHeader()->setSectionResizeMode(Col_Tipo, QHeaderView::Stretch);
     horizontalHeader()->setSortIndicatorShown(true);
     setSortingEnabled(true);
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
