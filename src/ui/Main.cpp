@@ -426,8 +426,11 @@ void TMainForm::Abrir_Lista_Prefabricados(Tipo_Prefabricado tipo) {
 
 void TMainForm::Abrir_Documento(const char* nome) {
     const fs::path caminho = fs::path(Var_Global().Caminho_Ajuda) / nome;
+    // The look-up gives back the path asked for when nothing matches: only a file that is there
+    // opens.
     const fs::path encontrado = Procurar_Ficheiro(caminho);
-    if (encontrado.empty()) {
+    std::error_code erro;
+    if (encontrado.empty() || !fs::is_regular_file(encontrado, erro)) {
         Dialogo(QStringLiteral("Ajuda"), QStringLiteral("Falta o Ficheiro ") + Qs_Caminho(caminho),
                 Sem_Botoes, QStringLiteral("TErro"), this);
         return;

@@ -2,6 +2,7 @@
 #include "report/UReporte.hpp"
 #include "report/render/Medidor_Texto_Qt.hpp"
 #include "report/windows/UFRView.hpp"
+#include "ui/Apoio_Janelas.hpp"
 #include "ui/Dialogo_Janela.hpp"
 #include "ui/Listas_Prefabricados.hpp"
 #include "ui/Main.hpp"
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -351,3 +353,23 @@ TEST(Listas_Prefabricados, LegendasDasPontas) {
 }
 
 } // namespace
+
+TEST(TMainForm, AjudaEmFaltaDizQueFalta) {
+    casca_testes::Aplicacao app;
+    casca_testes::Coordenacao c;
+    const orvalis::Configuracao_Global guardada = orvalis::Var_Global();
+    orvalis::Var_Global().Caminho_Ajuda = "/nao/existe/ajuda/";
+    TMainForm janela(nullptr, &c.Coordenador);
+    QString mensagem;
+    orvalis_testes::Quando_Aberta<QMessageBox>([&](QMessageBox* caixa) {
+        mensagem = caixa->text();
+        caixa->accept();
+    });
+    QAction* ajuda = nullptr;
+    for (QAction* a : janela.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Ajuda em PDF...")) ajuda = a;
+    ASSERT_NE(ajuda, nullptr);
+    ajuda->trigger();
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Falta o Ficheiro "))) << mensagem.toStdString();
+    orvalis::Var_Global() = guardada;
+}
