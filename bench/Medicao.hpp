@@ -4,7 +4,9 @@
 // so that a program can print ratios against the reference it measured in the same run.
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <new>
 #include <string>
@@ -57,5 +59,20 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+// A measured time against its target: "text: t ms (alvo T ms, razão t/T)".
+struct Alvo_Tempo {
+    const char* Nome;  // the benchmark's name
+    const char* Texto; // what it measures, as printed
+    double Alvo_ms;
+};
+inline void Imprimir_Alvos(const Relator_Com_Tempos& relator, std::initializer_list<Alvo_Tempo> alvos) {
+    for (const Alvo_Tempo& a : alvos) {
+        const auto t = relator.tempos.find(a.Nome);
+        if (t != relator.tempos.end())
+            std::printf("%s: %.1f ms (alvo %.0f ms, razão %.2f)\n", a.Texto, t->second.real, a.Alvo_ms,
+                        t->second.real / a.Alvo_ms);
+    }
+}
 
 } // namespace

@@ -107,19 +107,9 @@ int main(int argc, char** argv) {
     Relator_Com_Tempos relator;
     benchmark::RunSpecifiedBenchmarks(&relator);
 
-    const struct {
-        const char* nome;
-        const char* texto;
-        double alvo_ms;
-    } medidas[] = {{"BM_Gestor_Abrir", "Abrir o gestor (288 tipos)", 150},
-                   {"BM_Gestor_Mudar_Flecha", "Mudar a flecha limite e redesenhar", 16},
-                   {"BM_Gestor_Rolar", "Rolar e redesenhar", 16}};
-    for (const auto& m : medidas) {
-        const auto t = relator.tempos.find(m.nome);
-        if (t != relator.tempos.end())
-            std::printf("%s: %.1f ms (alvo %.0f ms, razão %.2f)\n", m.texto, t->second.real, m.alvo_ms,
-                        t->second.real / m.alvo_ms);
-    }
+    Imprimir_Alvos(relator, {{"BM_Gestor_Abrir", "Abrir o gestor (288 tipos)", 150},
+                             {"BM_Gestor_Mudar_Flecha", "Mudar a flecha limite e redesenhar", 16},
+                             {"BM_Gestor_Rolar", "Rolar e redesenhar", 16}});
     benchmark::Shutdown();
     return 0;
 }

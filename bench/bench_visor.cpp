@@ -94,19 +94,9 @@ int main(int argc, char** argv) {
     Relator_Com_Tempos relator;
     benchmark::RunSpecifiedBenchmarks(&relator);
 
-    const struct {
-        const char* nome;
-        const char* texto;
-        double alvo_ms;
-    } medidas[] = {{"BM_Visor_Pagina_A4_100", "Página A4 a 100 %", 50},
-                   {"BM_Visor_Passo_De_Zoom", "Passo de zoom", 50},
-                   {"BM_Visor_Miniaturas_5_Paginas", "Miniaturas de 5 páginas", 300}};
-    for (const auto& m : medidas) {
-        const auto t = relator.tempos.find(m.nome);
-        if (t != relator.tempos.end())
-            std::printf("%s: %.1f ms (alvo %.0f ms, razão %.2f)\n", m.texto, t->second.real, m.alvo_ms,
-                        t->second.real / m.alvo_ms);
-    }
+    Imprimir_Alvos(relator, {{"BM_Visor_Pagina_A4_100", "Página A4 a 100 %", 50},
+                             {"BM_Visor_Passo_De_Zoom", "Passo de zoom", 50},
+                             {"BM_Visor_Miniaturas_5_Paginas", "Miniaturas de 5 páginas", 300}});
     const double memoria = Memoria_Maxima_MB();
     std::printf("Memória máxima do processo com o visor e 5 páginas: %.0f MB (alvo 200 MB, razão %.2f)\n",
                 memoria, memoria / 200);
