@@ -49,6 +49,7 @@ constexpr std::array<Definicao_Aba, TFormDesenhaDiagramas::Abas_Total> Abas_Jane
     {"Corte Horizontal (comprimentos  LS )   Transverso   ", "Pagina_Corte_Horizontal",
      Diagrama::Corte_Horizontal, false},
     {"  Deformada Longo Prazo  ", "Pagina_Deformada", Diagrama::Deformada, false},
+    // The comfort chart is not a diagram of the beam; its chart comes from the OM-RMS90 tables.
     {"Graficos RMS90 - Dinâmica ", "Pagina_Conforto", Diagrama::Corte, true},
 }};
 
@@ -242,7 +243,6 @@ void TFormDesenhaDiagramas::Desenhar_Conforto() {
     Resultado leitura;
     const Tabelas_OMRMS90* tabelas = Tabelas_Da_Pasta(Var_Global().Caminho_Genericos, leitura);
     static const Tabelas_OMRMS90 vazias;
-    const bool primeira = !tabelas_lidas_ && tabelas == nullptr && !leitura.Texto().empty();
     tabelas_lidas_ = tabelas != nullptr;
     conforto_ =
         Construir_Grafico_OMRMS90(tabelas ? *tabelas : vazias, Amortecimento(), dados_->Modal.Frequencia,
@@ -256,7 +256,11 @@ void TFormDesenhaDiagramas::Desenhar_Conforto() {
     }
     vistas_[Aba_Conforto]->Definir(std::move(g));
     rotulo_zona_->setText(tabelas_lidas_ ? Qs(conforto_.Zona) : QStringLiteral("(sem tabelas)"));
-    if (primeira) Mostrar_Falha(leitura, QStringLiteral("Gráfico OM-RMS90"), this);
+    // Said once per window; the chart carries on without its zones.
+    if (!tabelas_lidas_ && !tabelas_avisadas_) {
+        tabelas_avisadas_ = true;
+        Mostrar_Falha(leitura, QStringLiteral("Gráfico OM-RMS90"), this);
+    }
 }
 
 void TFormDesenhaDiagramas::Desenhar_Modo(double amplitude) {

@@ -92,6 +92,7 @@ private:
     std::unique_ptr<Dados_Diagramas> dados_;
     Grafico_OMRMS90 conforto_;
     bool tabelas_lidas_ = false;
+    bool tabelas_avisadas_ = false;
     bool calculado_ = false;
 
     QTabWidget* abas_ = nullptr;

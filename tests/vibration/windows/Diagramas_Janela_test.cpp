@@ -6,8 +6,11 @@
 #include "core/UN_Funcoes.hpp"
 #include "vibration/windows/Vista_Grafico.hpp"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -239,4 +242,43 @@ TEST(TFormDesenhaDiagramas, Leitura_Do_Ponteiro_Mostra_Os_Valores_Da_Estacao) {
     ASSERT_TRUE(c->Leitura().has_value());
     ASSERT_EQ(c->Leitura()->Linhas.size(), 3u);
     EXPECT_EQ(c->Leitura()->Linhas[2], j.Rotulo_Zona()->text().toStdString());
+}
+
+TEST(TFormDesenhaDiagramas, Sem_Tabelas_OMRMS90_Avisa_Uma_Vez_E_Continua) {
+    Preparar();
+    orvalis_testes::Pasta_Temporaria vazia;
+    Configuracao_Global& cfg = Var_Global();
+    const std::string genericos = cfg.Caminho_Genericos;
+    cfg.Caminho_Genericos = (vazia.Caminho / "").string();
+    // Every message box is read and closed.
+    std::vector<std::string> mensagens;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            mensagens.push_back(caixa->text().toStdString());
+            caixa->done(QMessageBox::Ok);
+        }
+    });
+    vigia.start(10);
+    {
+        TFormDesenhaDiagramas j(Laje_Carregada(3.4, 4.2), Tipo_Catalogo(3));
+        Janela_Mostrada m(j);
+        j.Escolher_Amortecimento(1);
+        orvalis_testes::Esperar([] { return false; }, 100);
+        ASSERT_EQ(mensagens.size(), 1u);
+        EXPECT_TRUE(mensagens[0].starts_with("Falta o Ficheiro das tabelas OM-RMS90")) << mensagens[0];
+        const Modelo_Grafico& g = j.Grafico(TFormDesenhaDiagramas::Aba_Conforto);
+        for (const Serie_Grafico& s : g.Series)
+            EXPECT_TRUE(s.Pontos.empty()) << s.Nome;
+        EXPECT_EQ(g.Setas.size(), 2u); // the floor's point is still marked
+        EXPECT_TRUE(g.Nota.empty());
+        EXPECT_EQ(j.Rotulo_Zona()->text(), QStringLiteral("(sem tabelas)"));
+        EXPECT_EQ(j.Grafico(TFormDesenhaDiagramas::Aba_Conforto).Titulo[0],
+                  "Gráfico de OM-RMS90 - Amortecimento de 1%");
+        j.Mostrar_Aba(TFormDesenhaDiagramas::Aba_Conforto);
+        EXPECT_FALSE(j.grab().isNull()); // drawn without zones
+        // The diagrams do not need the tables.
+        EXPECT_EQ(j.Grafico(TFormDesenhaDiagramas::Aba_Corte).Serie("Esforço Ved")->Pontos.size(), 101u);
+    }
+    cfg.Caminho_Genericos = genericos;
 }
