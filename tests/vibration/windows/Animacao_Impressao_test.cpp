@@ -10,6 +10,7 @@
 #include "report/windows/UFRView.hpp"
 #include "vibration/windows/Animador_Modo.hpp"
 #include "vibration/windows/Imprimir_Grafico.hpp"
+#include "vibration/windows/Janelas_Diagramas.hpp"
 #include "vibration/windows/Visores_Dinamica.hpp"
 
 #include <QComboBox>
@@ -279,4 +280,23 @@ TEST(TFormDesenhaDiagramasQuilta, So_Dinamica_Aberta_No_Conforto_Com_Os_Visores)
     EXPECT_EQ(j.windowTitle().toStdString(), Titulo_Diagramas_Janela);
     EXPECT_EQ(j.findChild<QPushButton*>(QStringLiteral("Ajuda_Amortecimento")), nullptr);
     EXPECT_EQ(j.findChild<QPushButton*>(QStringLiteral("Classe_Conforto")), nullptr);
+}
+
+TEST(Abrir_Diagramas, Abre_Maximizada_E_Modal_Cada_Variante) {
+    Preparar();
+    for (bool dinamica : {false, true}) {
+        bool vista = false;
+        Quando_Aberta<TFormDesenhaDiagramas>([&](TFormDesenhaDiagramas* j) {
+            vista = true;
+            EXPECT_EQ(j->Dinamica(), dinamica);
+            EXPECT_TRUE(j->windowState() & Qt::WindowMaximized);
+            EXPECT_TRUE(j->isModal());
+            EXPECT_TRUE(j->Calculado());
+            EXPECT_EQ(j->Abas()->currentIndex(),
+                      dinamica ? TFormDesenhaDiagramas::Aba_Conforto : TFormDesenhaDiagramas::Aba_Corte);
+            j->Fechar();
+        });
+        Abrir_Diagramas(nullptr, Laje_Carregada(3.4, 4.2), Tipo_Catalogo(3), dinamica);
+        EXPECT_TRUE(vista) << dinamica;
+    }
 }
