@@ -246,6 +246,8 @@ TEST(TFormDesenhaDiagramas, Leitura_Do_Ponteiro_Mostra_Os_Valores_Da_Estacao) {
 
 TEST(TFormDesenhaDiagramas, Sem_Tabelas_OMRMS90_Avisa_Uma_Vez_E_Continua) {
     Preparar();
+    // The catalogue is read first: reading it derives the settings' paths again.
+    const TPavimento tipo = Tipo_Catalogo(3);
     orvalis_testes::Pasta_Temporaria vazia;
     Configuracao_Global& cfg = Var_Global();
     const std::string genericos = cfg.Caminho_Genericos;
@@ -261,7 +263,7 @@ TEST(TFormDesenhaDiagramas, Sem_Tabelas_OMRMS90_Avisa_Uma_Vez_E_Continua) {
     });
     vigia.start(10);
     {
-        TFormDesenhaDiagramas j(Laje_Carregada(3.4, 4.2), Tipo_Catalogo(3));
+        TFormDesenhaDiagramas j(Laje_Carregada(3.4, 4.2), tipo);
         Janela_Mostrada m(j);
         j.Escolher_Amortecimento(1);
         orvalis_testes::Esperar([] { return false; }, 100);
