@@ -2,10 +2,8 @@
 
 #include "Comandos.hpp"
 #include "catalogue/Catalogo_Projecto.hpp"
-#include "core/Ficheiro_Empacotado.hpp"
-#include "core/Pastas.hpp"
-#include "core/Procurar_Ficheiro.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "vibration/Tabelas_Programa.hpp"
 
 #include <memory>
 
@@ -39,12 +37,7 @@ Tabelas_OMRMS90 Tabelas_Do_Programa(const std::optional<std::string>& simples) {
         t = Ler_Tabelas_OMRMS90(*simples);
     } else {
         const auto& cfg = Definicoes_Fabricante(Var_Global().Numero_Fabricante, Avisar_Texto);
-        const std::filesystem::path empacotado = Procurar_Ficheiro(cfg.Caminho_Genericos + "OMRMS90.KORMOT");
-        const std::filesystem::path copia = Desempacotar(empacotado, Pasta_Temporaria());
-        if (copia.empty())
-            throw Erro_Utilizador("Falta o Ficheiro das tabelas OM-RMS90: " + empacotado.string());
-        t = Ler_Tabelas_OMRMS90(copia);
-        Apagar_Copia(copia);
+        t = Ler_Tabelas_Do_Programa(cfg.Caminho_Genericos);
     }
     Exigir(t.Leitura);
     return t;

@@ -2,6 +2,7 @@
 
 #include "Imagens_Cargas.hpp"
 #include "Imagens_Catalogo.hpp"
+#include "Imagens_Dinamica.hpp"
 #include "Imagens_Marca.hpp"
 #include "Imagens_Paineis.hpp"
 
@@ -13,6 +14,7 @@ std::vector<Imagem> Lista_Imagens(const std::filesystem::path& lista_paineis) {
     Acrescentar_Imagens_Cargas(lista);
     Acrescentar_Imagens_Paineis(lista, lista_paineis);
     Acrescentar_Imagens_Marca(lista);
+    Acrescentar_Imagens_Dinamica(lista);
     return lista;
 }
 

@@ -78,6 +78,7 @@ list(APPEND esperados
   Common/Impress/VigaV1.bmp Common/Impress/VigaV2.bmp
   Vigotas/V3.bmp Vigotas/V4.bmp Vigotas/V5.bmp
   Genericos/Logo.bmp Genericos/Logo1.bmp Genericos/Logo2.bmp Genericos/Logo3.bmp
+  Genericos/Amortecimento.bmp Genericos/Classes_Conforto.bmp
   Lista/MATRIXC_150.JPG)
 foreach(n pp pr pd pt sc PDA PTA PDA_2 PTA_2 aum_1 aum_2 aum_3 aum_p1 aum_p2 aum_p3 aum_p11 aum_p12 aum_p23)
   list(APPEND esperados Cargas/${n}.bmp)
