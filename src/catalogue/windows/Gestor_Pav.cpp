@@ -1,12 +1,11 @@
 #include "catalogue/windows/Gestor_Pav.hpp"
 
-#include "catalogue/Tabela_Solucoes.hpp"
-#include "catalogue/windows/Vista_Tabela_Solucoes.hpp"
-
 #include "catalogue/Geometria_Gestor.hpp"
+#include "catalogue/Tabela_Solucoes.hpp"
 #include "catalogue/windows/Painel_Filtros.hpp"
 #include "catalogue/windows/UPavimentos_Impressao.hpp"
 #include "catalogue/windows/Vista_Cartoes.hpp"
+#include "catalogue/windows/Vista_Tabela_Solucoes.hpp"
 #include "core/Dialogo.hpp"
 #include "core/Pastas.hpp"
 #include "core/Procurar_Ficheiro.hpp"
@@ -19,7 +18,7 @@
 #include "ui/Dialogo_Janela.hpp"
 #include "ui/Estilo_Janelas.hpp"
 #include "ui/Imagem_Empacotada.hpp"
-#include "ui/Textos_Janelas.hpp"
+#include "vibration/windows/Janelas_Diagramas.hpp"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -109,7 +108,7 @@ void TGestor_Calculo::Construir() {
     connect(vista_, &Vista_Cartoes::Clicado, this, &TGestor_Calculo::Clicar_Item);
     connect(vista_, &Vista_Cartoes::Duplo_Clique, this, &TGestor_Calculo::Duplo_Clique_Item);
     connect(vista_->Botao_Item(0), &QPushButton::clicked, this, &TGestor_Calculo::Imprimir);
-    connect(vista_->Botao_Item(1), &QPushButton::clicked, this, &TGestor_Calculo::Abrir_Diagramas);
+    connect(vista_->Botao_Item(1), &QPushButton::clicked, this, &TGestor_Calculo::Abrir_Dinamica);
     connect(vista_->Botao_Item(2), &QPushButton::clicked, this, &TGestor_Calculo::Ver_Dados_Laje);
 
     filtros_ = new Painel_Filtros(modelo_->Catalogo(), vista_->viewport());
@@ -182,7 +181,7 @@ void TGestor_Calculo::Construir() {
     impressoes_ = Botao(QStringLiteral("Impressões"), QStringLiteral("Impressoes"), [this] { Imprimir(); });
     impressoes_->hide();
     escolher_ = Botao(QStringLiteral("Escolher"), QStringLiteral("Escolher"), [this] { Escolher(); });
-    diagramas_->setToolTip(Texto_Proxima_Versao);
+    diagramas_->setToolTip(QStringLiteral("Diagramas de esforços e deformadas do tipo destacado"));
 
     resize(1240, 720);
 }
@@ -312,8 +311,18 @@ void TGestor_Calculo::Imprimir() {
 }
 
 void TGestor_Calculo::Abrir_Diagramas() {
-    Dialogo(QStringLiteral("Diagramas"), Texto_Proxima_Versao, Sem_Botoes, QStringLiteral("TInformacao"),
-            this);
+    Abrir_Diagramas_Tipo(false);
+}
+
+void TGestor_Calculo::Abrir_Dinamica() {
+    Abrir_Diagramas_Tipo(true);
+}
+
+void TGestor_Calculo::Abrir_Diagramas_Tipo(bool dinamica) {
+    if (modelo_->Destacado() < 0) return;
+    const TPavimento* tipo = modelo_->Tipo_Mostrado(static_cast<std::size_t>(modelo_->Destacado()));
+    if (tipo == nullptr) return; // nothing shown: no type to draw
+    orvalis::Abrir_Diagramas(this, modelo_->Registo(), *tipo, dinamica);
 }
 
 void TGestor_Calculo::Abrir_Documento(const QString& caminho, const QString& titulo) {

@@ -56,7 +56,8 @@ public:
     void Sair(); // the close picture, " Sair" and the window's close box
     void Mudar_Tipo_Laje(int indice);
     void Imprimir();
-    void Abrir_Diagramas();
+    void Abrir_Diagramas(); // "Diagramas" and a double click
+    void Abrir_Dinamica();  // "Ver Dinâmica ...": the dynamics variant, on the comfort chart
     void Abrir_Informacoes();
     void Abrir_Descritiva();
     void Ver_Dados_Laje();
@@ -77,6 +78,7 @@ private:
     void Depois_Da_Pesquisa();
     void Mover_Painel(QPoint pedido);
     void Abrir_Documento(const QString& caminho, const QString& titulo);
+    void Abrir_Diagramas_Tipo(bool dinamica);
 
     std::unique_ptr<Modelo_Gestor_Calculo> modelo_;
     std::function<int(const QString&, const QString&)> pergunta_;

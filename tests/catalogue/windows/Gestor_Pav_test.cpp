@@ -18,6 +18,7 @@
 #include "report/windows/UFRView.hpp"
 #include "ui/Apoio_Janelas.hpp"
 #include "ui/Dialogo_Janela.hpp"
+#include "vibration/windows/UFDesenhaDiagramas.hpp"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -295,4 +296,28 @@ TEST_F(Janela_Gestor, TabelaComoALinhaDeComandosOrdenadaPorPeso) {
     EXPECT_TRUE(Botao(*g, "Escolher")->isEnabled());
     g->Mostrar_Tabela(false);
     EXPECT_FALSE(g->Tabela_Visivel());
+}
+
+// "Diagramas" opens the diagrams of the highlighted type, "Ver Dinâmica ..." its dynamics variant.
+TEST_F(Janela_Gestor, DiagramasEDinamicaDoTipoDestacado) {
+    Registo_Laje laje = orvalis_testes::Laje_De_Teste(3.4, 0);
+    laje.Seleccoes_Gestor[1] = 5; // every type shown
+    const auto g = Abrir(laje);
+    g->Clicar_Item(2);
+    const struct {
+        bool Dinamica;
+        const char* Classe;
+    } casos[] = {{false, "orvalis::TFormDesenhaDiagramas"}, {true, "orvalis::TFormDesenhaDiagramasQuilta"}};
+    for (const auto& c : casos) {
+        QString aberta;
+        orvalis_testes::Quando_Aberta<TFormDesenhaDiagramas>([&](TFormDesenhaDiagramas* d) {
+            aberta = QString::fromLatin1(d->metaObject()->className());
+            d->done(QDialog::Accepted);
+        });
+        if (c.Dinamica)
+            g->Abrir_Dinamica();
+        else
+            Botao(*g, "Diagramas")->click();
+        EXPECT_EQ(aberta, QString::fromLatin1(c.Classe));
+    }
 }
