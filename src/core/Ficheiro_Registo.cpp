@@ -93,6 +93,12 @@ Resultado Gravar_Registo_Fixo(const fs::path& pedido, const void* origem, std::s
         if (!erro) caminho = alvo;
     }
     if (fs::is_directory(caminho, erro)) return Falha_Gravar(pedido, EISDIR);
+    // A file its owner made read-only is not replaced: the rename below would go around its mode
+    // (and a process with every right would never be refused by the system).
+    struct stat existente {};
+    if (::stat(caminho.c_str(), &existente) == 0 && S_ISREG(existente.st_mode) &&
+        ((existente.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(caminho.c_str(), W_OK) != 0))
+        return Falha_Gravar(pedido, EACCES);
 
     const fs::path pasta = caminho.has_parent_path() ? caminho.parent_path() : fs::path(".");
     const std::string base = "." + caminho.filename().string() + ".tmp-";

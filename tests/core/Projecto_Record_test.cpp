@@ -389,6 +389,21 @@ TEST(Gravar_Registo_Fixo, SegueLigacaoSimbolicaEMantemPermissoes) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// A project its owner made read-only is refused, not replaced, and keeps its bytes.
+TEST(Gravar_Registo_Fixo, FicheiroSoDeLeituraNaoESubstituido) {
+    Pasta_Temporaria pasta;
+    const fs::path ficheiro = pasta / "protegido.Orvalis";
+    Escrever_Ficheiro(ficheiro, "antigo");
+    fs::permissions(ficheiro, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto laje = Registo_Padrao();
+    const Resultado r = Escrever_Laje(ficheiro, *laje);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_NE(r.Mensagem.find("sem permissão de escrita"), std::string::npos) << r.Mensagem;
+    EXPECT_EQ(Ler_Ficheiro(ficheiro), "antigo");
+    // Nothing is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho), fs::directory_iterator()), 1);
+}
+
 TEST(Clone, FabricanteDiferenteDesfazAEscolhaDoTipo) {
     auto laje = std::make_unique<Registo_Laje>(Registo_Laje_Novo(Parametros("3")));
     laje->Solucao_Nome = "Tipo 12";
