@@ -8,6 +8,8 @@
 #     Fabricantes/Alvena/TARSA.KORMOT         generic catalogue          (data/Fabricantes/Alvena/TARSA.txt)
 #     Lista/Paineis.txt                       slab-type list, a plain text the list window reads as it is
 #     Genericos/OMRMS90.KORMOT                OM-RMS90 comfort tables
+#     Genericos/Chapas.txt                    the deck sheet alone, as formwork (data/Genericos/Chapas.txt,
+#                                             made by gerar_catalogo_generico --chapas)
 #     Common/, Common/Impress/, Cargas/, Genericos/Ajuda/, Genericos/doc/, binrepa/, Homologacao/...
 #
 # Sources under data/ mirror the data root, except data/Config/, which goes to the program root.
@@ -52,6 +54,7 @@ orvalis_dado(Fabricantes/Alvena/CONFIG.txt RES/Fabricantes/Alvena/CONFIG.KORMOT 
 orvalis_dado(Fabricantes/Alvena/TARSA.txt RES/Fabricantes/Alvena/TARSA.KORMOT)
 orvalis_dado(Lista/Paineis.txt RES/Lista/Paineis.txt UTF8)
 orvalis_dado(Genericos/OMRMS90.txt RES/Genericos/OMRMS90.KORMOT)
+orvalis_dado(Genericos/Chapas.txt RES/Genericos/Chapas.txt)
 
 # A file added to data/ without a line above would silently stay out of the program.
 file(GLOB_RECURSE _dados_todos CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
