@@ -27,12 +27,18 @@ int Indice(Verificacao_Construcao v) {
 
 std::string_view Nome_Verificacao(Verificacao_Construcao v) {
     switch (v) {
-    case Verificacao_Construcao::Flexao_Positiva: return "flexão positiva";
-    case Verificacao_Construcao::Flexao_Negativa: return "flexão negativa";
-    case Verificacao_Construcao::Alma_Apoio_Extremo: return "alma no apoio extremo";
-    case Verificacao_Construcao::Alma_Apoio_Interior: return "alma no apoio interior";
-    case Verificacao_Construcao::Interaccao_Apoio_Interior: return "flexão e reacção no apoio interior";
-    case Verificacao_Construcao::Flecha: return "flecha L/180";
+    case Verificacao_Construcao::Flexao_Positiva:
+        return "flexão positiva";
+    case Verificacao_Construcao::Flexao_Negativa:
+        return "flexão negativa";
+    case Verificacao_Construcao::Alma_Apoio_Extremo:
+        return "alma no apoio extremo";
+    case Verificacao_Construcao::Alma_Apoio_Interior:
+        return "alma no apoio interior";
+    case Verificacao_Construcao::Interaccao_Apoio_Interior:
+        return "flexão e reacção no apoio interior";
+    case Verificacao_Construcao::Flecha:
+        return "flecha L/180";
     }
     return "";
 }
@@ -52,7 +58,8 @@ Estado_Construcao Verificar_Construcao(const Chapa_Construcao& chapa, const Carg
     e.L = L;
     // Serviceability deflection under the permanent load, then ponding.
     const double L_mm = L * 1000.0;
-    const double a = Coeficiente_Flecha(tramos) * std::pow(L_mm, 4) / (E_Chapa * chapa.I_Positivo); // mm per kN/m2
+    const double a =
+        Coeficiente_Flecha(tramos) * std::pow(L_mm, 4) / (E_Chapa * chapa.I_Positivo); // mm per kN/m2
     const double g = cargas.Chapa + cargas.Betao;
     e.Flecha_Inicial = a * g;
     e.Flecha = e.Flecha_Inicial;
@@ -111,11 +118,13 @@ Vao_Construcao Vao_Sem_Escoramento_Calculado(const Chapa_Construcao& chapa, cons
     return v;
 }
 
-Resultado_Construcao Calcular_Fase_Construcao(const Chapa_Construcao& chapa, const Cargas_Construcao& cargas) {
+Resultado_Construcao Calcular_Fase_Construcao(const Chapa_Construcao& chapa,
+                                              const Cargas_Construcao& cargas) {
     return {Vao_Sem_Escoramento_Calculado(chapa, cargas, 1), Vao_Sem_Escoramento_Calculado(chapa, cargas, 2)};
 }
 
-std::optional<Resultado_Construcao> Fase_Construcao_Do_Tipo(const TPavimento& tipo, const Tabela_Chapas& chapas) {
+std::optional<Resultado_Construcao> Fase_Construcao_Do_Tipo(const TPavimento& tipo,
+                                                            const Tabela_Chapas& chapas) {
     const Chapa_Construcao* chapa = chapas.Procurar(tipo.Espessura_Chapa());
     const double h = tipo.Altura();
     if (!chapa || !(h > 0) || !std::isfinite(h)) return std::nullopt;

@@ -61,10 +61,10 @@ Cargas_Construcao Cargas_Fase_Construcao(double peso_chapa, double h, double vol
 
 // Everything computed at one span.
 struct Estado_Construcao {
-    double L = 0;               // m
-    double Flecha_Inicial = 0;  // mm, permanent load without ponding
-    double Flecha = 0;          // mm, with ponding (infinite when it never settles)
-    double Acumulacao = 0;      // kN/m2 of concrete added by ponding
+    double L = 0;              // m
+    double Flecha_Inicial = 0; // mm, permanent load without ponding
+    double Flecha = 0;         // mm, with ponding (infinite when it never settles)
+    double Acumulacao = 0;     // kN/m2 of concrete added by ponding
     double Med_Positivo = 0, Med_Negativo = 0, R_Extremo = 0, R_Interior = 0; // kN.m/m, kN/m
     std::array<double, Numero_Verificacoes_Construcao> Razoes{}; // action / resistance (0: not checked)
     bool Passa = false;
@@ -91,7 +91,8 @@ Vao_Construcao Vao_Sem_Escoramento_Calculado(const Chapa_Construcao& chapa, cons
 Resultado_Construcao Calcular_Fase_Construcao(const Chapa_Construcao& chapa, const Cargas_Construcao& cargas);
 
 // A catalogue type with the sheet table: nothing when the table has no sheet of its thickness.
-std::optional<Resultado_Construcao> Fase_Construcao_Do_Tipo(const TPavimento& tipo, const Tabela_Chapas& chapas);
+std::optional<Resultado_Construcao> Fase_Construcao_Do_Tipo(const TPavimento& tipo,
+                                                            const Tabela_Chapas& chapas);
 
 // Prop lines for the project's spans (m; L2 <= 0.5 is one span). A span holding n equally spaced
 // lines is cut into n + 1 equal parts, the sheet then continuous over them, each part at most the

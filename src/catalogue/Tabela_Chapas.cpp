@@ -76,7 +76,9 @@ const Tabela_Chapas& Tabela_Chapas_Do_Programa() {
     std::lock_guard<std::mutex> fecho(guarda);
     auto it = lidas.find(pasta);
     if (it == lidas.end())
-        it = lidas.emplace(pasta, Ler_Tabela_Chapas(Procurar_Ficheiro(std::filesystem::path(pasta) / "Chapas.txt")))
+        it = lidas
+                 .emplace(pasta,
+                          Ler_Tabela_Chapas(Procurar_Ficheiro(std::filesystem::path(pasta) / "Chapas.txt")))
                  .first;
     return it->second;
 }

@@ -75,7 +75,8 @@ Seccao_Efectiva Seccao(double t, double b_comp, double L_comp, double L_trac) {
     s.Rho_Banzo = Rho_Interno(b_comp, t, 1.0, Fyp);
     const double banzo = s.Rho_Banzo < 1.0 ? s.Rho_Banzo * b_comp : L_comp;
     const double sw = Comprimento_Alma();
-    double zn = Centro({{0.0, 0.0, L_trac}, {Altura_Chapa, Altura_Chapa, banzo}, {0.0, Altura_Chapa, 2.0 * sw}});
+    double zn =
+        Centro({{0.0, 0.0, L_trac}, {Altura_Chapa, Altura_Chapa, banzo}, {0.0, Altura_Chapa, 2.0 * sw}});
     std::vector<Peca> pecas;
     for (int i = 0; i < 200; ++i) {
         pecas = {{0.0, 0.0, L_trac}, {Altura_Chapa, Altura_Chapa, banzo}};
@@ -110,7 +111,8 @@ double Rho_Interno(double b, double t, double psi, double fy) {
 }
 
 double Rw_Alma(double t, double alfa, double la) {
-    const double phi = std::atan2(Altura_Chapa, 0.5 * (Nervura_Topo - Nervura_Base)) * 180.0 / std::numbers::pi;
+    const double phi =
+        std::atan2(Altura_Chapa, 0.5 * (Nervura_Topo - Nervura_Base)) * 180.0 / std::numbers::pi;
     return alfa * t * t * std::sqrt(Fyp * E_Aco) * (1.0 - 0.1 * std::sqrt(Raio_Dobra / t)) *
            (0.5 + std::sqrt(0.02 * la / t)) * (2.4 + (phi / 90.0) * (phi / 90.0)) / 1.0;
 }
@@ -143,8 +145,9 @@ std::string Texto_Chapas() {
     for (double t : Espessuras) {
         const Chapa_Isolada c = Calcular_Chapa_Isolada(t);
         std::snprintf(linha, sizeof linha, "%.1f %.2f %.4f %.0f %.0f %.0f %.3f %.0f %.0f %.3f %.3f %.3f\n",
-                      c.t_nominal, c.t_calculo, c.Peso, c.I_Bruto, c.Positivo.I, c.Positivo.W, c.Positivo.M_Rd,
-                      c.Negativo.I, c.Negativo.W, c.Negativo.M_Rd, c.Rw_Extremo, c.Rw_Interior);
+                      c.t_nominal, c.t_calculo, c.Peso, c.I_Bruto, c.Positivo.I, c.Positivo.W,
+                      c.Positivo.M_Rd, c.Negativo.I, c.Negativo.W, c.Negativo.M_Rd, c.Rw_Extremo,
+                      c.Rw_Interior);
         s += linha;
     }
     return s;

@@ -21,19 +21,19 @@
 
 namespace orvalis::catalogo_generico {
 
-inline constexpr double Raio_Dobra = 3.0;          // inner bend radius, mm
-inline constexpr double Apoio_Extremo_La = 10.0;   // effective bearing length at an end support, mm
-inline constexpr double Apoio_Interior_Ss = 75.0;  // bearing length at an interior support, mm
+inline constexpr double Raio_Dobra = 3.0;         // inner bend radius, mm
+inline constexpr double Apoio_Extremo_La = 10.0;  // effective bearing length at an end support, mm
+inline constexpr double Apoio_Interior_Ss = 75.0; // bearing length at an interior support, mm
 
 // Effective section of the sheet with one flange in compression at fy, per metre of width.
 struct Seccao_Efectiva {
-    double Rho_Banzo = 1;   // reduction of the compressed flange
-    double Rho_Alma = 1;    // reduction of the compressed part of each web
-    double Psi_Alma = -1;   // stress ratio of the web (tension end over compressed end)
-    double z = 0;           // neutral axis height above the tension flange, mm
-    double I = 0;           // mm4/m
-    double W = 0;           // smaller elastic modulus, mm3/m
-    double M_Rd = 0;        // kN.m/m
+    double Rho_Banzo = 1; // reduction of the compressed flange
+    double Rho_Alma = 1;  // reduction of the compressed part of each web
+    double Psi_Alma = -1; // stress ratio of the web (tension end over compressed end)
+    double z = 0;         // neutral axis height above the tension flange, mm
+    double I = 0;         // mm4/m
+    double W = 0;         // smaller elastic modulus, mm3/m
+    double M_Rd = 0;      // kN.m/m
 };
 
 struct Chapa_Isolada {

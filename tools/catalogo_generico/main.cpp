@@ -1,7 +1,7 @@
 // gerar_catalogo_generico FICHEIRO: computes the generic catalogue of the Tarsa 60 deck and writes
 // it as a plain catalogue file (Windows-1252, CR LF). With --chapas FICHEIRO it writes instead the
-// table of the sheet acting alone as formwork (Genericos/Chapas.txt). The file is written beside its final name
-// and renamed into place, so an interrupted run never leaves a half-written catalogue.
+// table of the sheet acting alone as formwork (Genericos/Chapas.txt). The file is written beside its final
+// name and renamed into place, so an interrupted run never leaves a half-written catalogue.
 #include "Catalogo_Generico.hpp"
 #include "Chapa_Isolada.hpp"
 
@@ -48,7 +48,8 @@ int Escrever(const std::filesystem::path& destino, const std::string& texto) {
 
 int main(int argc, char** argv) {
     const bool chapas = argc == 3 && std::string_view(argv[1]) == "--chapas";
-    if ((argc != 2 && !chapas) || std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h") {
+    if ((argc != 2 && !chapas) || std::string_view(argv[1]) == "--help" ||
+        std::string_view(argv[1]) == "-h") {
         std::cerr << "Utilização: gerar_catalogo_generico FICHEIRO\n"
                      "           gerar_catalogo_generico --chapas FICHEIRO\n"
                      "Calcula o catálogo genérico da laje mista Tarsa 60 e escreve-o em FICHEIRO; com\n"
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
     }
     std::string texto;
     try {
-        texto = chapas ? orvalis::catalogo_generico::Texto_Chapas() : orvalis::catalogo_generico::Texto_Catalogo();
+        texto = chapas ? orvalis::catalogo_generico::Texto_Chapas()
+                       : orvalis::catalogo_generico::Texto_Catalogo();
     } catch (const std::exception& e) {
         std::cerr << "Catálogo não gerado: " << e.what() << '\n';
         return 1;
