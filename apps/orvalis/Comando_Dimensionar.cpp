@@ -2,8 +2,10 @@
 // the filters stored in the project; optionally chooses the N-th shown type into a new file.
 #include "Comandos.hpp"
 #include "Dados_Programa.hpp"
+#include "catalogue/Fase_Construcao.hpp"
 #include "catalogue/Gestor_Calculo.hpp"
 #include "catalogue/Tabela_Solucoes.hpp"
+#include "core/Dados_Geometricos.hpp"
 #include "core/UN_Funcoes.hpp"
 
 #include <cmath>
@@ -26,6 +28,7 @@ struct Opcoes_Dimensionar {
     std::optional<int> escolher;
     std::optional<std::string> saida;
     std::optional<std::string> ordenar;
+    std::optional<std::string> chapas;
 };
 
 // A ratio as JSON: null when there is no resistance to compare with.
@@ -33,8 +36,21 @@ Json Numero_Ou_Nulo(double v) {
     return std::isfinite(v) ? Json(v) : Json(nullptr);
 }
 
+// The construction stage of a type for the project's spans: null when the sheet table has no sheet
+// of the type's thickness. "governa" is the check that limits the arrangement the project has
+// (one span, or continuous over two), null when the search reached its bound.
+Json Construcao_Json(const TPavimento& tipo, const Tabela_Chapas& chapas, double L1, double L2) {
+    const auto r = Fase_Construcao_Do_Tipo(tipo, chapas);
+    if (!r) return nullptr;
+    const auto& governa = L2 > 0.5 ? r->Dois_Tramos.Governa : r->Um_Tramo.Governa;
+    return Json{{"vao_sem_escoramento_1", r->Um_Tramo.Vao},
+                {"vao_sem_escoramento_2", r->Dois_Tramos.Vao},
+                {"governa", governa ? Json(std::string(Nome_Verificacao(*governa))) : Json(nullptr)},
+                {"linhas_de_escoras", Linhas_De_Escoras(L1, L2, *r)}};
+}
+
 Json Veredicto_Json(std::size_t indice, const TPavimento& tipo, const Veredicto_Tipo& v,
-                    const Resultado_Modal& m, const Razoes_Utilizacao& r) {
+                    const Resultado_Modal& m, const Razoes_Utilizacao& r, Json construcao) {
     return Json{
         {"indice", indice + 1},
         {"NOME", Win1252_Para_Utf8(tipo.Texto(Campo_Pavimento::NOME))},
@@ -67,6 +83,7 @@ Json Veredicto_Json(std::size_t indice, const TPavimento& tipo, const Veredicto_
           {"d1", v.d1},
           {"d2", v.d2}}},
         {"vibracao", {{"frequencia", m.Frequencia}, {"massa_modal", m.Massa_Modal}}},
+        {"construcao", std::move(construcao)},
     };
 }
 
@@ -138,6 +155,9 @@ const bool registado = Registar_Comando(
                "Ordem dos tipos mostrados: peso (próprio), aco (chapa) ou betao (volume); a mais leve que "
                "verifica tudo fica marcada")
             ->check(CLI::IsMember({"peso", "aco", "betao"}));
+        app.add_option(
+            "--chapas", o->chapas,
+            "Tabela da chapa isolada (fase construtiva) em texto simples (por omissão, a do programa)");
         return [o]() {
             if (o->escolher.has_value() != o->saida.has_value())
                 throw Erro_Utilizador("--escolher e -o usam-se juntos.");
@@ -181,13 +201,17 @@ const bool registado = Registar_Comando(
             const auto& cat = g->Catalogo();
             const auto& p = g->Pesquisa();
             const Cargas_Laje cargas = Cargas_Da_Laje(laje);
+            const Tabela_Chapas chapas = Chapas_Do_Programa(laje, o->chapas);
+            const double L1 = Ler_Numero(laje.Medidas[Medida_L1].Texto.Ver());
+            const double L2 = Ler_Numero(laje.Medidas[Medida_L2].Texto.Ver());
             auto trabalho = std::make_unique<Resultado_Viga>();
             Json tipos = Json::array();
             for (std::size_t i = 0; i < cat.Tipos.size(); ++i) {
                 const Valores_Tipo valores = Valores_Tipo::De(cat.Tipos[i]);
                 tipos.push_back(Veredicto_Json(
                     i, cat.Tipos[i], p.Veredictos[i], Analise_Modal(valores, cargas, *trabalho),
-                    Razoes_Do_Tipo(valores, p.Veredictos[i], cargas, g->Divisor_Flecha())));
+                    Razoes_Do_Tipo(valores, p.Veredictos[i], cargas, g->Divisor_Flecha()),
+                    Construcao_Json(cat.Tipos[i], chapas, L1, L2)));
             }
             Json mostrados = Json::array();
             for (std::size_t i : ordem_mostrados)

@@ -43,4 +43,16 @@ Tabelas_OMRMS90 Tabelas_Do_Programa(const std::optional<std::string>& simples) {
     return t;
 }
 
+Tabela_Chapas Chapas_Do_Programa(const Registo_Laje& laje, const std::optional<std::string>& simples) {
+    if (simples) {
+        Tabela_Chapas t = Ler_Tabela_Chapas(std::filesystem::path(*simples));
+        Exigir(t.Leitura);
+        return t;
+    }
+    Definicoes_Projecto(&laje, Avisar_Texto);
+    const Tabela_Chapas& t = Tabela_Chapas_Do_Programa();
+    if (!t.Leitura) Avisar(t.Leitura);
+    return t;
+}
+
 } // namespace orvalis::cli

@@ -2,6 +2,7 @@
 // What the design commands need from the program's data tree: the project file, the catalogue of
 // the project's manufacturer and the OM-RMS90 tables; failures become Portuguese user errors.
 #include "catalogue/Catalogo_Pavimentos.hpp"
+#include "catalogue/Tabela_Chapas.hpp"
 #include "core/Projecto_Record.hpp"
 #include "vibration/Tabelas_OMRMS90.hpp"
 
@@ -19,5 +20,10 @@ Catalogo_Pavimentos Catalogo_Do_Projecto(const Registo_Laje& laje, const std::op
 
 // The OM-RMS90 tables: the plain file given, or the packed tables of the data tree.
 Tabelas_OMRMS90 Tabelas_Do_Programa(const std::optional<std::string>& simples);
+
+// The table of the deck sheet alone (construction stage): the plain file given (a Portuguese user
+// error when it cannot be read), or Chapas.txt of the project manufacturer's data tree (a warning
+// and an empty table when it cannot: the construction stage is then left out).
+Tabela_Chapas Chapas_Do_Programa(const Registo_Laje& laje, const std::optional<std::string>& simples);
 
 } // namespace orvalis::cli

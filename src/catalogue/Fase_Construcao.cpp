@@ -108,12 +108,14 @@ Vao_Construcao Vao_Sem_Escoramento_Calculado(const Chapa_Construcao& chapa, cons
     Vao_Construcao v;
     const int passos = static_cast<int>(std::lround(Vao_Construcao_Maximo / Passo_Vao_Construcao));
     for (int k = 1; k <= passos; ++k) {
-        const Estado_Construcao e = Verificar_Construcao(chapa, cargas, tramos, k * Passo_Vao_Construcao);
+        // k x 5 cm, written so that the span is the double nearest its decimal value.
+        const double L = k * (Passo_Vao_Construcao * 100.0) / 100.0;
+        const Estado_Construcao e = Verificar_Construcao(chapa, cargas, tramos, L);
         if (!e.Passa) {
             v.Governa = e.Maior;
             return v;
         }
-        v.Vao = k * Passo_Vao_Construcao;
+        v.Vao = L;
     }
     return v;
 }

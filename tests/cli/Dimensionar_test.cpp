@@ -1,5 +1,6 @@
 #include "Correr_Orvalis.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@ namespace {
 
 const std::string Catalogo = Aspas(ORVALIS_TESTES_DIR "/../data/Fabricantes/Alvena/TARSA.txt");
 const std::string Tabelas = Aspas(ORVALIS_TESTES_DIR "/../data/Genericos/OMRMS90.txt");
+const std::string Chapas = Aspas(ORVALIS_TESTES_DIR "/../data/Genericos/Chapas.txt");
 
 } // namespace
 
@@ -131,4 +133,55 @@ TEST(Cli_Dimensionar, OrdenarPorPesoEAMaisLeveQueVerifica) {
     const auto texto = Correr("dimensionar " + projecto + " --catalogo " + Catalogo + " --ordenar peso");
     EXPECT_NE(texto.Saida.find("*" + tipo(*leve)["NOME"].get<std::string>()), std::string::npos);
     EXPECT_NE(Correr("dimensionar " + projecto + " --catalogo " + Catalogo + " --ordenar cor").Estado, 0);
+}
+
+TEST(Cli_Dimensionar, FaseConstrutivaPorTipo) {
+    Pasta_Temporaria pasta;
+    const std::string projecto = Aspas(pasta / "laje.Orvalis");
+    ASSERT_EQ(Correr("nova -o " + projecto + " --l1 3.4 --l2 4.2").Estado, 0);
+    const auto r =
+        Correr("dimensionar " + projecto + " --catalogo " + Catalogo + " --chapas " + Chapas + " --json");
+    ASSERT_EQ(r.Estado, 0) << r.Saida;
+    const json j = json::parse(r.Saida);
+    for (const json& t : j["tipos"]) {
+        const json& c = t["construcao"];
+        ASSERT_TRUE(c.is_object()) << t["NOME"];
+        const double v2 = c["vao_sem_escoramento_2"].get<double>();
+        EXPECT_GT(c["vao_sem_escoramento_1"].get<double>(), 1.0);
+        EXPECT_TRUE(c["governa"].is_string());
+        // Continuous sheet over the interior support: 3.40 and 4.20 m each cut into parts <= v2.
+        const int n = c["linhas_de_escoras"].get<int>();
+        int n1 = 0, n2 = 0;
+        while (3.4 / (n1 + 1) > v2 + 1e-9)
+            ++n1;
+        while (4.2 / (n2 + 1) > v2 + 1e-9)
+            ++n2;
+        EXPECT_EQ(n, n1 + n2) << t["NOME"];
+    }
+
+    // A table with the 1.0 mm sheet only: the other thicknesses have no construction stage.
+    const std::string so_um = (pasta / "chapas.txt").string();
+    {
+        std::ofstream f(so_um);
+        f << "# uma chapa\n1.0 0.96 0.1197 898170 649412 19007 6.082 707820 19443 6.222 13.037 47.709\n";
+    }
+    const json k = json::parse(Correr("dimensionar " + projecto + " --catalogo " + Catalogo + " --chapas " +
+                                      Aspas(so_um) + " --json")
+                                   .Saida);
+    for (std::size_t i = 0; i < k["tipos"].size(); ++i) {
+        const bool um_mm = k["tipos"][i]["NOME"].get<std::string>().find("/1.0 ") != std::string::npos;
+        EXPECT_EQ(k["tipos"][i]["construcao"].is_object(), um_mm) << k["tipos"][i]["NOME"];
+        if (um_mm) EXPECT_EQ(k["tipos"][i]["construcao"], j["tipos"][i]["construcao"]);
+    }
+
+    // A table that cannot be read is the user's error, told in Portuguese.
+    {
+        std::ofstream f(so_um);
+        f << "1.0 0.96 0.1197\n";
+    }
+    const auto mau = Correr("dimensionar " + projecto + " --catalogo " + Catalogo + " --chapas " +
+                                Aspas(so_um) + " --json",
+                            true);
+    EXPECT_EQ(mau.Estado, 1);
+    EXPECT_NE(mau.Saida.find("linha 1"), std::string::npos) << mau.Saida;
 }
