@@ -79,10 +79,12 @@ struct Vao_Construcao {
     double Vao = 0; // largest span that passes, m (multiple of 0.05; 0 when even 0.05 m fails)
     // The check with the largest ratio 0.05 m beyond (none when the bound was reached).
     std::optional<Verificacao_Construcao> Governa;
+    bool operator==(const Vao_Construcao&) const = default;
 };
 
 struct Resultado_Construcao {
     Vao_Construcao Um_Tramo, Dois_Tramos;
+    bool operator==(const Resultado_Construcao&) const = default;
 };
 
 // The largest span passing every check, searched upwards in steps of 0.05 m.

@@ -62,7 +62,7 @@ Modelo_Gestor_Calculo::Ler_Catalogo_Ou_Vazio(const std::filesystem::path& empaco
 }
 
 Modelo_Gestor_Calculo::Modelo_Gestor_Calculo(const Registo_Laje& laje, Catalogo_Pavimentos catalogo)
-    : laje_(laje), catalogo_(std::move(catalogo)) {
+    : laje_(laje), catalogo_(std::move(catalogo)), chapas_(Tabela_Chapas_Do_Programa()) {
     filtros_ = Estado_Filtros::De_Seleccoes(laje_.Seleccoes_Gestor);
     Pesquisar();
     destacado_ = laje_.Solucao_Indice >= 0 && static_cast<std::size_t>(laje_.Solucao_Indice) < Itens()
@@ -135,6 +135,7 @@ Cartoes_Tipo Modelo_Gestor_Calculo::Cartoes(std::size_t posicao) const {
     c.Acima_Chapa = c.Altura - 60;
     c.Peso_Proprio = t.g0;
     c.Escoramento = Vao_Sem_Escoramento(espessura, c.Altura);
+    c.Construcao = Fase_Construcao_Do_Tipo(*tipo, chapas_);
     c.Peso_Chapa = Peso_Chapa(espessura);
     c.Volume_Betao = Volume_Betao(t.g0);
 

@@ -4,6 +4,7 @@
 // the values of every result card of a shown type, and on "Escolher" writes the chosen type and
 // the filter state into the record.
 #include "catalogue/Catalogo_Pavimentos.hpp"
+#include "catalogue/Fase_Construcao.hpp"
 #include "catalogue/Filtros_Catalogo.hpp"
 #include "catalogue/Pesquisa_Solucoes.hpp"
 #include "core/Projecto_Record.hpp"
@@ -40,6 +41,8 @@ struct Cartoes_Tipo {
     double Altura = 0, Acima_Chapa = 0, Peso_Proprio = 0;
     double Escoramento = 0, Peso_Chapa = 0;
     int Volume_Betao = 0;
+    // The unpropped spans computed for the sheet alone (nothing without the sheet's data).
+    std::optional<Resultado_Construcao> Construcao;
     // The lines written under the highlighted item (Windows-1252).
     std::string Linha_Betao, Linha_Apoio_Central, Linha_Chapa;
 };
@@ -61,6 +64,9 @@ public:
                                                      const std::filesystem::path& pasta_temporaria);
 
     const Catalogo_Pavimentos& Catalogo() const { return catalogo_; }
+    // The sheet table of the construction stage: the program's, read when the model is made.
+    const Tabela_Chapas& Chapas() const { return chapas_; }
+    void Definir_Chapas(Tabela_Chapas chapas) { chapas_ = std::move(chapas); }
     const Registo_Laje& Registo() const { return laje_; }
     const Resultado_Pesquisa& Pesquisa() const { return pesquisa_; }
     const Estado_Filtros& Filtros() const { return filtros_; }
@@ -103,6 +109,7 @@ private:
 
     Registo_Laje laje_;
     Catalogo_Pavimentos catalogo_;
+    Tabela_Chapas chapas_;
     Estado_Filtros filtros_;
     Resultado_Pesquisa pesquisa_;
     int divisor_ = 400;

@@ -82,6 +82,13 @@ Textos_Cartoes Escrever_Cartoes(const TPavimento& tipo, const Cartoes_Tipo& c) {
         {"Escoramento   ( Vao Max. ) Livre ", ": " + N(c.Escoramento), " metros "},
         {"Peso Chapa    : ", N(c.Peso_Chapa), " kg / m2 Laje"},
         {"Volume de Betão :", std::to_string(c.Volume_Betao), "   Litros / m2 "},
+        // Beside the table's propping distance, the one computed for the sheet alone: one span,
+        // then continuous over two spans.
+        {"Calculado (1 | 2 vãos)",
+         c.Construcao ? ": " + Formatar_Fixo(c.Construcao->Um_Tramo.Vao, 0, 2) + " | " +
+                            Formatar_Fixo(c.Construcao->Dois_Tramos.Vao, 0, 2)
+                      : std::string(": -"),
+         " metros "},
     };
 
     t.Linha_Betao = Win1252_Para_Utf8(c.Linha_Betao);

@@ -63,7 +63,8 @@ std::string Distancia_Escoramento(std::string_view espchapa, std::string_view al
 }
 
 Valores_Dimensionamento Calcular_Dimensionamento(const Registo_Laje& registo, const TPavimento& tipo,
-                                                 int divisor_flecha, TDimObject& dim) {
+                                                 int divisor_flecha, TDimObject& dim,
+                                                 const Tabela_Chapas& chapas) {
     Valores_Dimensionamento v;
     v.Divisor_Flecha =
         std::find(Divisores_Flecha.begin(), Divisores_Flecha.end(), divisor_flecha) != Divisores_Flecha.end()
@@ -86,6 +87,8 @@ Valores_Dimensionamento Calcular_Dimensionamento(const Registo_Laje& registo, co
 
     v.Escoramento =
         Distancia_Escoramento(tipo.Texto(Campo_Pavimento::ESPCHAPA), tipo.Texto(Campo_Pavimento::ALTURA));
+    v.Construcao = Fase_Construcao_Do_Tipo(tipo, chapas);
+    if (v.Construcao) v.Linhas_Escoras = Linhas_De_Escoras(v.L1, v.Dois_Tramos ? v.L2 : 0.0, *v.Construcao);
     return v;
 }
 
@@ -199,6 +202,16 @@ void Desenhar_Dimensionamento(TZCanvas& c, const Registo_Laje& registo, const TP
     Linha_Texto(c, 20, 237, "Escoramento ( Distância, max ) :        ");
     c.Estilo_Fonte = 0;
     c.Escrever(v.Escoramento + " metros ");
+    if (v.Construcao) {
+        // Under the table's distance, the spans computed for the sheet alone and the prop lines
+        // the slab's own spans need.
+        c.Tamanho_Fonte = 7;
+        Linha_Texto(c, 20, 242,
+                    "Calculado (chapa isolada): 1 vão " + Formatar_Fixo(v.Construcao->Um_Tramo.Vao, 0, 2) +
+                        " m | 2 vãos " + Formatar_Fixo(v.Construcao->Dois_Tramos.Vao, 0, 2) +
+                        " m | linhas de escoras: " +
+                        (v.Linhas_Escoras >= 0 ? std::to_string(v.Linhas_Escoras) : std::string("-")));
+    }
 
     c.Tamanho_Fonte = 7;
     Linha_Texto(c, 20, 246, "Para mais informações ver diagramas de esforços e dados do pavimento ");

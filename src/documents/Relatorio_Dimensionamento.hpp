@@ -6,12 +6,14 @@
 // the design actions, the deflection against its limits, the three verdicts and the largest
 // propping distance of the deck during concreting.
 #include "analysis/U_Dim.hpp"
+#include "catalogue/Fase_Construcao.hpp"
 #include "catalogue/Pesquisa_Solucoes.hpp"
 #include "catalogue/TPavimento.hpp"
 #include "core/Projecto_Record.hpp"
 #include "documents/Apresentacao_Reporte.hpp"
 #include "report/UCanvas.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,13 +34,18 @@ struct Valores_Dimensionamento {
     Veredicto_Tipo Veredicto;
     int Divisor_Flecha = 400; // the deflection limit L/n of the checks
     std::string Escoramento;  // propping distance, m
+    // The construction stage computed for the sheet alone (nothing without the sheet's data), and
+    // the prop lines the record's spans need.
+    std::optional<Resultado_Construcao> Construcao;
+    int Linhas_Escoras = 0;
 };
 
 // Runs the three checks for the type with the deflection divisor (400, 300 or 250; anything else
 // is taken as 400) and gathers the printed values. The design object is loaded with the type and
 // its verdicts and levels are overwritten with the fresh ones.
 Valores_Dimensionamento Calcular_Dimensionamento(const Registo_Laje& registo, const TPavimento& tipo,
-                                                 int divisor_flecha, TDimObject& dim);
+                                                 int divisor_flecha, TDimObject& dim,
+                                                 const Tabela_Chapas& chapas = Tabela_Chapas_Do_Programa());
 
 // Draws the page on the canvas (frame included). Ved,max is the larger of |Ved+| and |Ved-|; the
 // deflection limits are those of the longer span (L2 when L2 >= L1).

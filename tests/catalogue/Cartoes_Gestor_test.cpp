@@ -75,3 +75,32 @@ TEST(Textos_Cartoes, CartoesDeUmTipo) {
     EXPECT_NE(t.Linha_Betao.find("Betão de Enchimento : C25/30 ]"), std::string::npos);
     EXPECT_NE(t.Linha_Apoio_Central.find("Apoio Central           : A400"), std::string::npos);
 }
+
+TEST(Textos_Cartoes, EscoramentoCalculadoNoCartaoDeInformacao) {
+    std::istringstream e("[CONFIG]\n//FILTROPU<100,240>\n//FILTRO1<>\n//FILTRO2<>\n//FILTRO3<x>\n"
+                         "//FILTRO4<x>\n//FILTRO5<x>\n[PAVIMENTO]\n//NOME<cabecalho>\n[PAVIMENTO]\n"
+                         "//NOME<Tarsa 120/0.8>\n//ALTURA<120>\n//ESPCHAPA<0.8>\n//BETAOT<C25/30>\n"
+                         "//ACO<A400>\n//PESOM2<2.6>\n//MRD<25>\n//MRDN<15>\n//VRD<40>\n//VL1RD<20>\n"
+                         "//VL2RD<40>\n//EI<2500>\n//EIP<2500>\n//VIGOTAN<P3>\n//BMP<S120.KORMOP>\n");
+    Modelo_Gestor_Calculo g(orvalis_testes::Laje_De_Teste(3.4, 4.2),
+                            Ler_Catalogo(e, Variante_Leitura::Gestor));
+    ASSERT_FALSE(g.Sem_Solucao());
+
+    // Without the sheet's data the line is there, with a dash.
+    g.Definir_Chapas({});
+    const Textos_Cartoes sem = Escrever_Cartoes(*g.Tipo_Mostrado(0), g.Cartoes(0));
+    ASSERT_EQ(sem.Informacao.Linhas.size(), 4u);
+    EXPECT_EQ(sem.Informacao.Linhas[3].Valor, ": -");
+
+    std::istringstream t("0.8 0.76 0.0957 711052 480052 13612 4.356 515626 13641 4.365 8.424 31.681\n");
+    g.Definir_Chapas(Ler_Tabela_Chapas(t));
+    const Cartoes_Tipo c = g.Cartoes(0);
+    ASSERT_TRUE(c.Construcao);
+    EXPECT_EQ(c.Construcao, Fase_Construcao_Do_Tipo(*g.Tipo_Mostrado(0), g.Chapas()));
+    const Textos_Cartoes com = Escrever_Cartoes(*g.Tipo_Mostrado(0), c);
+    // The table's line first, untouched; the computed spans (one span | two spans) after the others.
+    EXPECT_EQ(com.Informacao.Linhas[0].Valor, ": " + Formatar_Fixo(c.Escoramento, 8, 2));
+    EXPECT_NE(com.Informacao.Linhas[3].Rotulo.find("Calculado"), std::string::npos);
+    EXPECT_EQ(com.Informacao.Linhas[3].Valor, ": " + Formatar_Fixo(c.Construcao->Um_Tramo.Vao, 0, 2) + " | " +
+                                                  Formatar_Fixo(c.Construcao->Dois_Tramos.Vao, 0, 2));
+}

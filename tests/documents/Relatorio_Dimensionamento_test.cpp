@@ -6,6 +6,7 @@
 #include "report/UReporte.hpp"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace orvalis;
 using namespace orvalis_testes;
@@ -146,4 +147,32 @@ TEST(Relatorio_Dimensionamento, PrintingShowsOnePageThenEmptiesTheReport) {
     ASSERT_EQ(Reporte().NumeroPaginas(), 1);
     EXPECT_EQ(Reporte().Pagina(1)->Tipo(), 1);
     Reporte().Limpar();
+}
+
+TEST(Relatorio_Dimensionamento, EscoramentoCalculadoAoLadoDoDaTabela) {
+    // The 1.0 mm sheet of the shipped table under the test type (100 mm, 1.80 kN/m2).
+    std::istringstream e("1.0 0.96 0.1197 898170 649412 19007 6.082 707820 19443 6.222 13.037 47.709\n");
+    const Tabela_Chapas chapas = Ler_Tabela_Chapas(e);
+    TPavimento t = Tipo_De_Teste();
+    t.Escrever(Campo_Pavimento::ESPCHAPA, "1.0");
+    t.Escrever(Campo_Pavimento::PESOCHAPAM2, "0.120");
+    const Registo_Laje r = Laje("3.40", "4.20");
+    TDimObject dim;
+    const Valores_Dimensionamento v = Calcular_Dimensionamento(r, t, 400, dim, chapas);
+    ASSERT_TRUE(v.Construcao);
+    EXPECT_EQ(v.Construcao, Fase_Construcao_Do_Tipo(t, chapas));
+    EXPECT_EQ(v.Linhas_Escoras, Linhas_De_Escoras(3.4, 4.2, *v.Construcao));
+    const auto p = Pagina(r, t, v);
+    // The table's line stays as it was; the computed one follows it.
+    EXPECT_EQ(Texto_Em(p, 20, 237), "Escoramento ( Distância, max ) :        ");
+    EXPECT_EQ(Texto_Em(p, 20, 242), "Calculado (chapa isolada): 1 vão " +
+                                        Formatar_Fixo(v.Construcao->Um_Tramo.Vao, 0, 2) + " m | 2 vãos " +
+                                        Formatar_Fixo(v.Construcao->Dois_Tramos.Vao, 0, 2) +
+                                        " m | linhas de escoras: " + std::to_string(v.Linhas_Escoras));
+
+    // A thickness the table does not hold prints no computed line.
+    t.Escrever(Campo_Pavimento::ESPCHAPA, "0.9");
+    const Valores_Dimensionamento sem = Calcular_Dimensionamento(r, t, 400, dim, chapas);
+    EXPECT_FALSE(sem.Construcao);
+    EXPECT_EQ(Todos_Textos(Pagina(r, t, sem)).find("Calculado"), std::string::npos);
 }
