@@ -112,6 +112,8 @@ TEST(Chapa_Isolada, Propriedades_Crescem_Com_A_Espessura) {
             EXPECT_GT(s->z, 0.0);
             EXPECT_LT(s->z, 60.0);
             EXPECT_LT(s->I, c.I_Bruto);
+            // The webs of this profile stay whole in bending at every thickness.
+            EXPECT_EQ(s->Rho_Alma, 1.0) << t;
         }
         EXPECT_GT(c.Positivo.M_Rd, anterior.Positivo.M_Rd) << t;
         EXPECT_GT(c.Negativo.M_Rd, anterior.Negativo.M_Rd) << t;
