@@ -112,14 +112,18 @@ TEST(Chapa_Isolada, Propriedades_Crescem_Com_A_Espessura) {
             EXPECT_GT(s->z, 0.0);
             EXPECT_LT(s->z, 60.0);
             EXPECT_LT(s->I, c.I_Bruto);
-            // The webs of this profile stay whole in bending at every thickness.
-            EXPECT_EQ(s->Rho_Alma, 1.0) << t;
+            EXPECT_GT(s->Rho_Alma, 0.0);
+            EXPECT_LE(s->Rho_Alma, 1.0);
+            // Webs of 64 mm: whole from 1.0 mm (b/t = 66.8 at 0.96 mm), reduced in the thinner sheets
+            // (b/t = 97 at 0.66 mm).
+            if (t >= 1.0) EXPECT_EQ(s->Rho_Alma, 1.0) << t;
         }
         EXPECT_GT(c.Positivo.M_Rd, anterior.Positivo.M_Rd) << t;
         EXPECT_GT(c.Negativo.M_Rd, anterior.Negativo.M_Rd) << t;
         EXPECT_GT(c.Positivo.I, anterior.Positivo.I) << t;
         EXPECT_GT(c.Rw_Extremo, anterior.Rw_Extremo) << t;
         EXPECT_GT(c.Rw_Interior, c.Rw_Extremo) << t;
+        if (t == 0.7) EXPECT_LT(c.Positivo.Rho_Alma, 1.0);
         anterior = c;
     }
 }
