@@ -33,6 +33,13 @@ std::string Texto(const Paragrafo& p) {
     return s;
 }
 
+Formato_Letra Letra(const char* fonte, int meios_pontos = 24) {
+    Formato_Letra l;
+    l.Fonte = fonte;
+    l.Meios_Pontos = meios_pontos;
+    return l;
+}
+
 struct Caso {
     const char* Nome;
     std::string Rtf;
@@ -72,7 +79,7 @@ TEST(Leitor_Rtf, CadaConstrucaoLeComoEsperado) {
              EXPECT_EQ(p.Trocos[1].Formato.Cor, 0xFF0000u);
              EXPECT_EQ(p.Trocos[2].Formato.Cor, 0x000080u);
              EXPECT_EQ(p.Trocos[2].Formato.Meios_Pontos, 31);
-             EXPECT_EQ(p.Trocos[3].Formato, (Formato_Letra{"Arial"}));
+             EXPECT_EQ(p.Trocos[3].Formato, Letra("Arial"));
          }},
         {"alinhamentos e recuos, repostos por \\pard",
          "{\\rtf1\\qc\\li100\\ri200\\fi-50\\sb10\\sa20 um\\par\\qr dois\\par\\pard\\qj tres\\par\\pard quatro\\par}",
@@ -187,14 +194,14 @@ TEST(Leitor_Rtf, FicheiroDanificadoRecusadoComOByte) {
 TEST(Escritor_Rtf, DocumentoEscritoLidoDeVoltaIgual) {
     Documento d;
     d.Fonte_Base = "Arial";
-    const Formato_Letra normal{"Arial"};
+    const Formato_Letra normal = Letra("Arial");
     Formato_Letra forte{"Times New Roman", 28, true, true, true, 0x1F3864u};
     Paragrafo titulo{{Alinhamento::Centro, 0, 0, 0, 240, 120, false}, {{"Memória descritiva", forte}}, forte};
     Paragrafo corpo{{Alinhamento::Justificado, 567, 300, 400, 0, 120, false},
-                    {{"Aço {A500} \\ ≤ ψ 😀 a\tb\u2028c\u00A0d ", normal}, {"fixo", Formato_Letra{"Courier New", 18}}},
+                    {{"Aço {A500} \\ ≤ ψ 😀 a\tb\u2028c\u00A0d ", normal}, {"fixo", Letra("Courier New", 18)}},
                     normal};
     Paragrafo item{{Alinhamento::Esquerda, 568, 0, -284, 0, 60, true}, {{"um item", normal}}, normal};
-    Paragrafo vazio{{}, {}, Formato_Letra{"Arial", 16}};
+    Paragrafo vazio{{}, {}, Letra("Arial", 16)};
     Linha_Tabela l1{{1200, 3000}, {Celula{{Paragrafo{{Alinhamento::Centro}, {{"Vão", forte}}, normal}}},
                                    Celula{{Paragrafo{{}, {{"L1", normal}}, normal}, Paragrafo{{}, {{"L2", normal}}, normal}}}}};
     Linha_Tabela l2{{1200, 3000}, {Celula{{Paragrafo{{}, {}, normal}}}, Celula{{Paragrafo{{}, {{"4,5 m", normal}}, normal}}}}};

@@ -2,6 +2,7 @@
 
 #include "core/rtf/Texto_Utf8.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -57,7 +58,7 @@ public:
             } else {
                 for (const Linha_Tabela& l : std::get<Tabela>(b).Linhas)
                     for (const Celula& c : l.Celulas)
-                        for (const Paragrafo& p : c.Paragrafos) Recolher(p);
+                        for (const Paragrafo& q : c.Paragrafos) Recolher(q);
             }
         }
     }
@@ -162,7 +163,7 @@ private:
         for (const Linha_Tabela& l : t.Linhas) {
             s += "\\trowd\\trgaph70\\trleft0\n";
             int limite = 0;
-            for (std::size_t c = 0; c < l.Celulas.size(); ++c) {
+            for (std::size_t c = 0; c < std::max(l.Celulas.size(), l.Limites.size()); ++c) {
                 limite = c < l.Limites.size() ? l.Limites[c] : limite + 1440;
                 s += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs"
                      "\\brdrw10\\cellx" +
@@ -170,7 +171,9 @@ private:
             }
             for (const Celula& c : l.Celulas) {
                 if (c.Paragrafos.empty()) {
-                    Escrever_Paragrafo(s, Paragrafo{{}, {}, Formato_Letra{d_.Fonte_Base}}, true, "\\cell");
+                    Paragrafo vazio;
+                    vazio.Letra_Fim.Fonte = d_.Fonte_Base;
+                    Escrever_Paragrafo(s, vazio, true, "\\cell");
                     continue;
                 }
                 for (std::size_t k = 0; k < c.Paragrafos.size(); ++k)

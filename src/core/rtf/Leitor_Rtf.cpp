@@ -15,7 +15,7 @@ namespace orvalis::rtf {
 namespace {
 
 // Where the text of the current group goes.
-enum class Destino {
+enum class Tipo_Destino {
     Texto,   // the document body
     Ignorar, // a skipped destination (header, style sheet, pictures, \* groups, ...)
     Fontes,  // the font table
@@ -28,7 +28,7 @@ struct Estado {
     Formato_Paragrafo Paragrafo;
     bool Na_Tabela = false;
     int Saltar_Unicode = 1; // \ucN: characters of fallback after each \uN
-    Destino Destino = Destino::Texto;
+    Tipo_Destino Destino = Tipo_Destino::Texto;
 };
 
 // The destinations skipped with all they hold.
@@ -119,15 +119,15 @@ private:
 void Leitor::Texto(std::string_view utf8) {
     if (utf8.empty()) return;
     switch (st_.Destino) {
-    case Destino::Texto:
+    case Tipo_Destino::Texto:
         if (par_.Trocos.empty() || par_.Trocos.back().Formato != st_.Letra)
             par_.Trocos.push_back(Troco{{}, st_.Letra});
         par_.Trocos.back().Texto += utf8;
         break;
-    case Destino::Marca:
+    case Tipo_Destino::Marca:
         marca_ += utf8;
         break;
-    case Destino::Fontes:
+    case Tipo_Destino::Fontes:
         for (char c : utf8) {
             if (c == ';') {
                 while (!nome_fonte_.empty() && nome_fonte_.back() == ' ') nome_fonte_.pop_back();
@@ -139,7 +139,7 @@ void Leitor::Texto(std::string_view utf8) {
             }
         }
         break;
-    case Destino::Cores:
+    case Tipo_Destino::Cores:
         for (char c : utf8)
             if (c == ';') {
                 if (cores_.size() < 4096)
@@ -150,7 +150,7 @@ void Leitor::Texto(std::string_view utf8) {
                 cor_dada_ = false;
             }
         break;
-    case Destino::Ignorar:
+    case Tipo_Destino::Ignorar:
         break;
     }
 }
@@ -161,10 +161,12 @@ void Leitor::Byte_Texto(unsigned char byte) {
         --saltar_;
         return;
     }
+    if (byte < 0x20 && byte != '\t') return; // control characters are not text
     Texto(Utf8_De_Byte(byte));
 }
 
 void Leitor::Codigo(char32_t cp) {
+    if (cp < 0x20 && cp != '\t') return;
     std::string u;
     Acrescentar_Utf8(u, cp);
     Texto(u);
@@ -211,7 +213,11 @@ void Leitor::Fechar_Linha() {
     // Text between the last cell and the end of the row becomes one more cell.
     if (!par_.Trocos.empty() || !celula_.empty()) Fechar_Celula();
     if (linha_.Celulas.empty()) return;
+    // Every cell gets its right edge; cells beyond the row's definition are an inch wide.
     linha_.Limites = limites_;
+    while (linha_.Limites.size() < linha_.Celulas.size())
+        linha_.Limites.push_back(static_cast<int>(
+            std::min<long>((linha_.Limites.empty() ? 0L : linha_.Limites.back()) + 1440L, Maximo_Medida)));
     if (!tabela_aberta_ || doc_.Blocos.empty() || !std::holds_alternative<Tabela>(doc_.Blocos.back())) {
         doc_.Blocos.emplace_back(Tabela{});
         tabela_aberta_ = true;
@@ -242,13 +248,13 @@ void Leitor::Fechar_Grupo() {
     st_ = pilha_.back();
     pilha_.pop_back();
     saltar_ = 0;
-    if (fechado.Destino == Destino::Marca && st_.Destino != Destino::Marca) {
+    if (fechado.Destino == Tipo_Destino::Marca && st_.Destino != Tipo_Destino::Marca) {
         // A bullet mark makes the paragraph a bulleted item; a number is kept as the text it is.
         if (E_Marca(marca_)) par_marca_ = true;
-        else if (st_.Destino == Destino::Texto) Texto(marca_);
+        else if (st_.Destino == Tipo_Destino::Texto) Texto(marca_);
         marca_.clear();
     }
-    if (fechado.Destino == Destino::Fontes && st_.Destino != Destino::Fontes) nome_fonte_.clear();
+    if (fechado.Destino == Tipo_Destino::Fontes && st_.Destino != Tipo_Destino::Fontes) nome_fonte_.clear();
 }
 
 void Leitor::Palavra(std::string_view nome, bool tem_parametro, long p) {
@@ -262,28 +268,28 @@ void Leitor::Palavra(std::string_view nome, bool tem_parametro, long p) {
     }
     // Destinations.
     if (nome == "fonttbl") {
-        st_.Destino = Destino::Fontes;
+        st_.Destino = Tipo_Destino::Fontes;
         return;
     }
     if (nome == "colortbl") {
-        st_.Destino = Destino::Cores;
+        st_.Destino = Tipo_Destino::Cores;
         return;
     }
     if (nome == "pntext" || nome == "listtext") {
-        if (st_.Destino == Destino::Texto) {
-            st_.Destino = Destino::Marca;
+        if (st_.Destino == Tipo_Destino::Texto) {
+            st_.Destino = Tipo_Destino::Marca;
             marca_.clear();
         } else {
-            st_.Destino = Destino::Ignorar;
+            st_.Destino = Tipo_Destino::Ignorar;
         }
         return;
     }
     if (nome == "pnlvlblt") {
-        if (st_.Destino == Destino::Ignorar) par_marca_ = true;
+        if (st_.Destino == Tipo_Destino::Ignorar) par_marca_ = true;
         return;
     }
     if (Destinos_Ignorados().contains(nome) || (estrela && inicio)) {
-        st_.Destino = Destino::Ignorar;
+        st_.Destino = Tipo_Destino::Ignorar;
         return;
     }
     if (nome == "uc") {
@@ -314,18 +320,18 @@ void Leitor::Palavra(std::string_view nome, bool tem_parametro, long p) {
     }
 
     switch (st_.Destino) {
-    case Destino::Ignorar:
+    case Tipo_Destino::Ignorar:
         return;
-    case Destino::Fontes:
+    case Tipo_Destino::Fontes:
         if (nome == "f") fonte_entrada_ = p, nome_fonte_.clear();
         return;
-    case Destino::Cores:
+    case Tipo_Destino::Cores:
         if (nome == "red") vermelho_ = Limitar(p, 0, 255), cor_dada_ = true;
         else if (nome == "green") verde_ = Limitar(p, 0, 255), cor_dada_ = true;
         else if (nome == "blue") azul_ = Limitar(p, 0, 255), cor_dada_ = true;
         return;
-    case Destino::Texto:
-    case Destino::Marca:
+    case Tipo_Destino::Texto:
+    case Tipo_Destino::Marca:
         break;
     }
 
@@ -382,7 +388,7 @@ void Leitor::Palavra(std::string_view nome, bool tem_parametro, long p) {
     }
     // Text.
     else if (nome == "par" || nome == "sect" || nome == "page") {
-        if (st_.Destino == Destino::Texto) Fechar_Paragrafo();
+        if (st_.Destino == Tipo_Destino::Texto) Fechar_Paragrafo();
     } else if (nome == "line") {
         Codigo(0x2028);
     } else if (nome == "tab") {
@@ -405,7 +411,7 @@ void Leitor::Palavra(std::string_view nome, bool tem_parametro, long p) {
         Texto(" ");
     }
     // Tables.
-    else if (st_.Destino == Destino::Texto) {
+    else if (st_.Destino == Tipo_Destino::Texto) {
         if (nome == "trowd") {
             limites_.clear();
         } else if (nome == "cellx") {
@@ -463,7 +469,7 @@ std::optional<Falha> Leitor::Simbolo() {
         break;
     case '\n':
     case '\r':
-        if (st_.Destino == Destino::Texto) Fechar_Paragrafo();
+        if (st_.Destino == Tipo_Destino::Texto) Fechar_Paragrafo();
         break;
     case '\t':
         Texto("\t");
@@ -536,7 +542,7 @@ void Leitor::Terminar() {
         } else {
             for (Linha_Tabela& l : std::get<Tabela>(b).Linhas)
                 for (Celula& c : l.Celulas)
-                    for (Paragrafo& p : c.Paragrafos) nomear_paragrafo(p);
+                    for (Paragrafo& q : c.Paragrafos) nomear_paragrafo(q);
         }
     }
 }
