@@ -37,11 +37,13 @@ std::string Rtf_200_KB() {
             p.Formato.Depois = 120;
             p.Formato.Marca = k % 7 == 3;
             if (p.Formato.Marca) p.Formato.Esquerda = 568, p.Formato.Primeira_Linha = -284;
-            p.Trocos = {{"Verificação " + std::to_string(n * 20 + k) + ": ", negrito},
-                        {"a laje mista de betão C25/30 e chapa colaborante de aço S280 resiste ao momento "
-                         "máximo de cálculo ", normal},
-                        {"MEd ≤ MRd", italico},
-                        {" com a armadura de distribuição prevista e as flechas dentro dos limites.", normal}};
+            p.Trocos = {
+                {"Verificação " + std::to_string(n * 20 + k) + ": ", negrito},
+                {"a laje mista de betão C25/30 e chapa colaborante de aço S280 resiste ao momento "
+                 "máximo de cálculo ",
+                 normal},
+                {"MEd ≤ MRd", italico},
+                {" com a armadura de distribuição prevista e as flechas dentro dos limites.", normal}};
             d.Blocos.emplace_back(std::move(p));
         }
         rtf::Tabela t;
@@ -49,7 +51,8 @@ std::string Rtf_200_KB() {
             rtf::Linha_Tabela l;
             l.Limites = {2000, 4000, 6000};
             for (const char* c : {"Vão (m)", "Carga (kN/m²)", "Verifica"})
-                l.Celulas.push_back(rtf::Celula{{rtf::Paragrafo{{}, {{c, r == 0 ? negrito : normal}}, normal}}});
+                l.Celulas.push_back(
+                    rtf::Celula{{rtf::Paragrafo{{}, {{c, r == 0 ? negrito : normal}}, normal}}});
             t.Linhas.push_back(std::move(l));
         }
         d.Blocos.emplace_back(std::move(t));

@@ -38,7 +38,9 @@ bool E_Texto_Simples(const QString& caminho) {
     return QFileInfo(caminho).suffix().compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0;
 }
 
-QIcon Icone(const char* nome) { return QIcon::fromTheme(QString::fromLatin1(nome)); }
+QIcon Icone(const char* nome) {
+    return QIcon::fromTheme(QString::fromLatin1(nome));
+}
 
 } // namespace
 
@@ -75,25 +77,31 @@ TEditor_Documento::TEditor_Documento(const QString& titulo, const QString& camin
 
     auto accao = [this](const char* nome) { return Accao(QString::fromLatin1(nome)); };
     QMenu* ficheiro = menu->addMenu(QStringLiteral("&Ficheiro"));
-    for (const char* n : {"Novo", "Abrir", "Guardar", "Guardar_Como"}) ficheiro->addAction(accao(n));
+    for (const char* n : {"Novo", "Abrir", "Guardar", "Guardar_Como"})
+        ficheiro->addAction(accao(n));
     ficheiro->addSeparator();
     ficheiro->addAction(accao("Imprimir"));
     ficheiro->addSeparator();
     ficheiro->addAction(accao("Fechar"));
     QMenu* editar = menu->addMenu(QStringLiteral("&Editar"));
-    for (const char* n : {"Anular", "Cortar", "Copiar", "Colar"}) editar->addAction(accao(n));
+    for (const char* n : {"Anular", "Cortar", "Copiar", "Colar"})
+        editar->addAction(accao(n));
     QMenu* formatar = menu->addMenu(QStringLiteral("F&ormatar"));
-    for (QAction* a : {negrito_, italico_, sublinhado_}) formatar->addAction(a);
+    for (QAction* a : {negrito_, italico_, sublinhado_})
+        formatar->addAction(a);
     formatar->addSeparator();
-    for (QAction* a : {esquerda_, centro_, direita_}) formatar->addAction(a);
+    for (QAction* a : {esquerda_, centro_, direita_})
+        formatar->addAction(a);
     formatar->addSeparator();
     formatar->addAction(marcas_);
     formatar->addAction(accao("Diminuir_Recuo"));
     formatar->addAction(accao("Aumentar_Recuo"));
 
-    for (const char* n : {"Novo", "Abrir", "Guardar", "Imprimir"}) barra->addAction(accao(n));
+    for (const char* n : {"Novo", "Abrir", "Guardar", "Imprimir"})
+        barra->addAction(accao(n));
     barra->addSeparator();
-    for (const char* n : {"Anular", "Cortar", "Copiar", "Colar"}) barra->addAction(accao(n));
+    for (const char* n : {"Anular", "Cortar", "Copiar", "Colar"})
+        barra->addAction(accao(n));
 
     fonte_ = new QFontComboBox(formatos);
     fonte_->setObjectName(QStringLiteral("Fonte"));
@@ -108,9 +116,11 @@ TEditor_Documento::TEditor_Documento(const QString& titulo, const QString& camin
     formatos->addWidget(fonte_);
     formatos->addWidget(tamanho_);
     formatos->addSeparator();
-    for (QAction* a : {negrito_, italico_, sublinhado_}) formatos->addAction(a);
+    for (QAction* a : {negrito_, italico_, sublinhado_})
+        formatos->addAction(a);
     formatos->addSeparator();
-    for (QAction* a : {esquerda_, centro_, direita_}) formatos->addAction(a);
+    for (QAction* a : {esquerda_, centro_, direita_})
+        formatos->addAction(a);
     formatos->addSeparator();
     formatos->addAction(marcas_);
     formatos->addAction(accao("Diminuir_Recuo"));
@@ -158,7 +168,8 @@ void TEditor_Documento::Construir_Accoes() {
     nova("Guardar", QStringLiteral("&Guardar"), "document-save", QKeySequence::Save, [this] { Guardar(); });
     nova("Guardar_Como", QStringLiteral("Guardar &como..."), "document-save-as", QKeySequence::SaveAs,
          [this] { Guardar_Como(); });
-    nova("Imprimir", QStringLiteral("&Imprimir..."), "document-print", QKeySequence::Print, [this] { Imprimir(); });
+    nova("Imprimir", QStringLiteral("&Imprimir..."), "document-print", QKeySequence::Print,
+         [this] { Imprimir(); });
     nova("Fechar", QStringLiteral("&Fechar"), "window-close", QKeySequence::Close, [this] { reject(); });
     nova("Anular", QStringLiteral("&Anular"), "edit-undo", QKeySequence::Undo, [this] { texto_->undo(); });
     nova("Cortar", QStringLiteral("Cor&tar"), "edit-cut", QKeySequence::Cut, [this] { texto_->cut(); });
@@ -170,18 +181,20 @@ void TEditor_Documento::Construir_Accoes() {
         f.setFontWeight(negrito_->isChecked() ? QFont::Bold : QFont::Normal);
         Aplicar_Letra(f);
     });
-    italico_ = nova("Italico", QStringLiteral("&Itálico"), "format-text-italic", QKeySequence::Italic, [this] {
-        QTextCharFormat f;
-        f.setFontItalic(italico_->isChecked());
-        Aplicar_Letra(f);
-    });
+    italico_ =
+        nova("Italico", QStringLiteral("&Itálico"), "format-text-italic", QKeySequence::Italic, [this] {
+            QTextCharFormat f;
+            f.setFontItalic(italico_->isChecked());
+            Aplicar_Letra(f);
+        });
     sublinhado_ = nova("Sublinhado", QStringLiteral("&Sublinhado"), "format-text-underline",
                        QKeySequence::Underline, [this] {
                            QTextCharFormat f;
                            f.setFontUnderline(sublinhado_->isChecked());
                            Aplicar_Letra(f);
                        });
-    for (QAction* a : {negrito_, italico_, sublinhado_}) a->setCheckable(true);
+    for (QAction* a : {negrito_, italico_, sublinhado_})
+        a->setCheckable(true);
     QFont f = negrito_->font();
     f.setBold(true);
     negrito_->setFont(f);
@@ -191,8 +204,8 @@ void TEditor_Documento::Construir_Accoes() {
 
     esquerda_ = nova("Esquerda", QStringLiteral("Alinhar à &esquerda"), "format-justify-left",
                      QKeySequence(Qt::CTRL | Qt::Key_L), [this] { Alinhar(Qt::AlignLeft); });
-    centro_ = nova("Centro", QStringLiteral("&Centrar"), "format-justify-center", QKeySequence(Qt::CTRL | Qt::Key_E),
-                   [this] { Alinhar(Qt::AlignHCenter); });
+    centro_ = nova("Centro", QStringLiteral("&Centrar"), "format-justify-center",
+                   QKeySequence(Qt::CTRL | Qt::Key_E), [this] { Alinhar(Qt::AlignHCenter); });
     direita_ = nova("Direita", QStringLiteral("Alinhar à &direita"), "format-justify-right",
                     QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Alinhar(Qt::AlignRight); });
     auto* grupo = new QActionGroup(this);
@@ -212,7 +225,9 @@ void TEditor_Documento::Construir_Accoes() {
         if (a->icon().isNull() && a->iconText().isEmpty()) a->setIconText(a->toolTip());
 }
 
-QAction* TEditor_Documento::Accao(const QString& nome) const { return findChild<QAction*>(nome); }
+QAction* TEditor_Documento::Accao(const QString& nome) const {
+    return findChild<QAction*>(nome);
+}
 
 void TEditor_Documento::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -235,7 +250,8 @@ bool TEditor_Documento::Abrir_Ficheiro(const QString& caminho) {
     while (f.read(bloco, sizeof bloco) || f.gcount() > 0) {
         bytes.append(bloco, static_cast<std::size_t>(f.gcount()));
         if (bytes.size() > rtf::Maximo_Bytes) {
-            Mostrar_Erro(QStringLiteral("O ficheiro ") + caminho + QStringLiteral(" é grande demais para o editor."));
+            Mostrar_Erro(QStringLiteral("O ficheiro ") + caminho +
+                         QStringLiteral(" é grande demais para o editor."));
             return false;
         }
     }
@@ -279,15 +295,18 @@ bool TEditor_Documento::Guardar_Como() {
     QString nome = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar documento como"), caminho_,
                                                 Filtro_Rtf + QStringLiteral(";;") + Filtro_Txt, &filtro);
     if (nome.isEmpty()) return false;
-    if (QFileInfo(nome).suffix().isEmpty()) nome += filtro == Filtro_Txt ? QStringLiteral(".txt") : QStringLiteral(".rtf");
+    if (QFileInfo(nome).suffix().isEmpty())
+        nome += filtro == Filtro_Txt ? QStringLiteral(".txt") : QStringLiteral(".rtf");
     return Guardar_Em(nome);
 }
 
 bool TEditor_Documento::Pode_Descartar() {
     if (!texto_->document()->isModified()) return true;
-    const QString nome = caminho_.isEmpty() ? QStringLiteral("o documento novo") : QFileInfo(caminho_).fileName();
-    const int r = Dialogo(windowTitle(), QStringLiteral("Guardar as alterações a ") + nome + QStringLiteral("?"),
-                          QStringLiteral("BSIM_NAO_CANCELAR"), QStringLiteral("TConfirmacao"), this);
+    const QString nome =
+        caminho_.isEmpty() ? QStringLiteral("o documento novo") : QFileInfo(caminho_).fileName();
+    const int r =
+        Dialogo(windowTitle(), QStringLiteral("Guardar as alterações a ") + nome + QStringLiteral("?"),
+                QStringLiteral("BSIM_NAO_CANCELAR"), QStringLiteral("TConfirmacao"), this);
     if (r == Resultado_Sim) return Guardar();
     return r == Resultado_Nao;
 }
@@ -307,8 +326,9 @@ void TEditor_Documento::Novo() {
 void TEditor_Documento::Abrir() {
     if (!Pode_Descartar()) return;
     QString filtro = Filtro_Rtf;
-    const QString nome = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir documento"), caminho_,
-                                                      Filtro_Rtf + QStringLiteral(";;") + Filtro_Txt, &filtro);
+    const QString nome =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Abrir documento"), caminho_,
+                                     Filtro_Rtf + QStringLiteral(";;") + Filtro_Txt, &filtro);
     if (!nome.isEmpty()) Abrir_Ficheiro(nome);
 }
 
@@ -341,8 +361,8 @@ void TEditor_Documento::Alternar_Marcas() {
     if (QTextList* lista = c.currentList()) {
         // Every paragraph of the selection leaves its list.
         const int fim = c.selectionEnd();
-        for (QTextBlock b = texto_->document()->findBlock(c.selectionStart()); b.isValid() && b.position() <= fim;
-             b = b.next())
+        for (QTextBlock b = texto_->document()->findBlock(c.selectionStart());
+             b.isValid() && b.position() <= fim; b = b.next())
             if (QTextList* l = b.textList()) l->remove(b);
         (void)lista;
     } else {
@@ -372,8 +392,10 @@ void TEditor_Documento::Mostrar_Formato() {
     const QTextCharFormat f = texto_->currentCharFormat();
     const QStringList familias = f.fontFamilies().toStringList();
     const QSignalBlocker b1(fonte_), b2(tamanho_);
-    fonte_->setCurrentFont(QFont(familias.isEmpty() ? texto_->document()->defaultFont().family() : familias.front()));
-    const double pontos = f.fontPointSize() > 0 ? f.fontPointSize() : texto_->document()->defaultFont().pointSizeF();
+    fonte_->setCurrentFont(
+        QFont(familias.isEmpty() ? texto_->document()->defaultFont().family() : familias.front()));
+    const double pontos =
+        f.fontPointSize() > 0 ? f.fontPointSize() : texto_->document()->defaultFont().pointSizeF();
     tamanho_->setEditText(QString::number(pontos));
     negrito_->setChecked(f.fontWeight() >= QFont::DemiBold);
     italico_->setChecked(f.fontItalic());

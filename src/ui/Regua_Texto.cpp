@@ -28,7 +28,9 @@ TRegua_Texto::TRegua_Texto(QTextEdit* texto, QWidget* pai) : QWidget(pai), texto
     connect(texto_->horizontalScrollBar(), &QScrollBar::valueChanged, this, actualizar);
 }
 
-QSize TRegua_Texto::sizeHint() const { return {400, Altura}; }
+QSize TRegua_Texto::sizeHint() const {
+    return {400, Altura};
+}
 
 double TRegua_Texto::Origem() const {
     // The viewport's left edge in ruler coordinates, then the document's margin and the scroll.
@@ -43,9 +45,15 @@ double TRegua_Texto::Largura() const {
     return (w > 0 ? w : texto_->viewport()->width()) - 2 * texto_->document()->documentMargin();
 }
 
-double TRegua_Texto::Esquerda() const { return texto_->textCursor().blockFormat().leftMargin(); }
-double TRegua_Texto::Primeira_Linha() const { return texto_->textCursor().blockFormat().textIndent(); }
-double TRegua_Texto::Direita() const { return texto_->textCursor().blockFormat().rightMargin(); }
+double TRegua_Texto::Esquerda() const {
+    return texto_->textCursor().blockFormat().leftMargin();
+}
+double TRegua_Texto::Primeira_Linha() const {
+    return texto_->textCursor().blockFormat().textIndent();
+}
+double TRegua_Texto::Direita() const {
+    return texto_->textCursor().blockFormat().rightMargin();
+}
 
 void TRegua_Texto::Definir_Recuos(double esquerda, double primeira_linha, double direita) {
     QTextCursor c = texto_->textCursor();
@@ -138,6 +146,8 @@ void TRegua_Texto::mouseMoveEvent(QMouseEvent* e) {
     Definir_Recuos(esquerda, primeira, direita);
 }
 
-void TRegua_Texto::mouseReleaseEvent(QMouseEvent*) { arrastar_ = Pega::Nenhuma; }
+void TRegua_Texto::mouseReleaseEvent(QMouseEvent*) {
+    arrastar_ = Pega::Nenhuma;
+}
 
 } // namespace orvalis

@@ -29,7 +29,8 @@ const Paragrafo& Par(const Documento& d, std::size_t i) {
 
 std::string Texto(const Paragrafo& p) {
     std::string s;
-    for (const Troco& t : p.Trocos) s += t.Texto;
+    for (const Troco& t : p.Trocos)
+        s += t.Texto;
     return s;
 }
 
@@ -49,8 +50,9 @@ struct Caso {
 } // namespace
 
 TEST(Leitor_Rtf, CadaConstrucaoLeComoEsperado) {
-    const std::string tabela_fontes = "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fmodern Courier New;}}"
-                                      "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}";
+    const std::string tabela_fontes =
+        "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fmodern Courier New;}}"
+        "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}";
     const std::vector<Caso> casos = {
         {"negrito, itálico e sublinhado ligados e desligados",
          "{\\rtf1 a{\\b b}\\i c\\i0\\ul d\\ulnone e\\ul0 f\\par}",
@@ -82,7 +84,8 @@ TEST(Leitor_Rtf, CadaConstrucaoLeComoEsperado) {
              EXPECT_EQ(p.Trocos[3].Formato, Letra("Arial"));
          }},
         {"alinhamentos e recuos, repostos por \\pard",
-         "{\\rtf1\\qc\\li100\\ri200\\fi-50\\sb10\\sa20 um\\par\\qr dois\\par\\pard\\qj tres\\par\\pard quatro\\par}",
+         "{\\rtf1\\qc\\li100\\ri200\\fi-50\\sb10\\sa20 um\\par\\qr dois\\par\\pard\\qj tres\\par\\pard "
+         "quatro\\par}",
          [](const Documento& d) {
              const Formato_Paragrafo um{Alinhamento::Centro, 100, 200, -50, 10, 20, false};
              EXPECT_EQ(Par(d, 0).Formato, um);
@@ -93,10 +96,10 @@ TEST(Leitor_Rtf, CadaConstrucaoLeComoEsperado) {
              EXPECT_EQ(Par(d, 3).Formato, Formato_Paragrafo{});
          }},
         {"acentos por \\'hh e por \\uN com o substituto saltado",
-         "{\\rtf1\\ansi\\ansicpg1252 Bet\\'e3o armado, a\\'e7o \\u8804? 5 {\\uc2\\u968 xy}, \\u-10179?\\u-8704?!\\par}",
+         "{\\rtf1\\ansi\\ansicpg1252 Bet\\'e3o armado, a\\'e7o \\u8804? 5 {\\uc2\\u968 xy}, "
+         "\\u-10179?\\u-8704?!\\par}",
          [](const Documento& d) { EXPECT_EQ(Texto(Par(d, 0)), "Betão armado, aço ≤ 5 ψ, 😀!"); }},
-        {"símbolos, tabulação e quebra de linha",
-         "{\\rtf1 a\\tab b\\line c\\~d\\{\\}\\\\\\emdash\\par}",
+        {"símbolos, tabulação e quebra de linha", "{\\rtf1 a\\tab b\\line c\\~d\\{\\}\\\\\\emdash\\par}",
          [](const Documento& d) { EXPECT_EQ(Texto(Par(d, 0)), "a\tb\u2028c\u00A0d{}\\\u2014"); }},
         {"palavra de controlo desconhecida e grupo desconhecido guardam o texto; \\* não",
          "{\\rtf1 antes \\xyzzy12 depois {\\foo dentro} fim{\\*\\bar escondido}{\\*\\fldinst X}.\\par}",
@@ -123,7 +126,8 @@ TEST(Leitor_Rtf, CadaConstrucaoLeComoEsperado) {
              EXPECT_FALSE(Par(d, 4).Formato.Marca); // no hanging indent: an ordinary line
          }},
         {"tabela de duas linhas entre parágrafos",
-         "{\\rtf1 antes\\par\\trowd\\cellx1000\\cellx2500\\pard\\intbl\\b A\\cell\\pard\\intbl B1\\par B2\\cell\\row"
+         "{\\rtf1 antes\\par\\trowd\\cellx1000\\cellx2500\\pard\\intbl\\b A\\cell\\pard\\intbl B1\\par "
+         "B2\\cell\\row"
          "\\trowd\\cellx1000\\cellx2500\\pard\\intbl C\\cell D\\cell\\row\\pard depois\\par}",
          [](const Documento& d) {
              ASSERT_EQ(d.Blocos.size(), 3u);
@@ -202,13 +206,18 @@ TEST(Escritor_Rtf, DocumentoEscritoLidoDeVoltaIgual) {
                     normal};
     Paragrafo item{{Alinhamento::Esquerda, 568, 0, -284, 0, 60, true}, {{"um item", normal}}, normal};
     Paragrafo vazio{{}, {}, Letra("Arial", 16)};
-    Linha_Tabela l1{{1200, 3000}, {Celula{{Paragrafo{{Alinhamento::Centro}, {{"Vão", forte}}, normal}}},
-                                   Celula{{Paragrafo{{}, {{"L1", normal}}, normal}, Paragrafo{{}, {{"L2", normal}}, normal}}}}};
-    Linha_Tabela l2{{1200, 3000}, {Celula{{Paragrafo{{}, {}, normal}}}, Celula{{Paragrafo{{}, {{"4,5 m", normal}}, normal}}}}};
+    Linha_Tabela l1{
+        {1200, 3000},
+        {Celula{{Paragrafo{{Alinhamento::Centro}, {{"Vão", forte}}, normal}}},
+         Celula{{Paragrafo{{}, {{"L1", normal}}, normal}, Paragrafo{{}, {{"L2", normal}}, normal}}}}};
+    Linha_Tabela l2{
+        {1200, 3000},
+        {Celula{{Paragrafo{{}, {}, normal}}}, Celula{{Paragrafo{{}, {{"4,5 m", normal}}, normal}}}}};
     d.Blocos = {titulo, corpo, item, item, Tabela{{l1, l2}}, vazio};
 
     const std::string rtf = Escrever_Rtf(d);
-    for (unsigned char c : rtf) ASSERT_LT(c, 0x80) << "o RTF escrito é texto de 7 bits";
+    for (unsigned char c : rtf)
+        ASSERT_LT(c, 0x80) << "o RTF escrito é texto de 7 bits";
     EXPECT_NE(rtf.find("\\ansicpg1252"), std::string::npos);
     EXPECT_NE(rtf.find("A\\'e7o"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("\\u8804?"), std::string::npos) << rtf;
@@ -224,10 +233,13 @@ TEST(Texto_Simples, Utf8ValidoOuWindows1252) {
         std::string Bytes, Esperado;
     } casos[] = {
         {"Betão\n", "Betão\n"},
-        {"\xEF\xBB\xBF" "aço", "aço"},
-        {"Bet\xE3o \x80", "Betão €"},     // not UTF-8: Windows-1252
-        {"\xC3\x28", "\xC3\x83("},        // broken sequence: the whole text as Windows-1252
+        {"\xEF\xBB\xBF"
+         "aço",
+         "aço"},
+        {"Bet\xE3o \x80", "Betão €"},                     // not UTF-8: Windows-1252
+        {"\xC3\x28", "\xC3\x83("},                        // broken sequence: the whole text as Windows-1252
         {"\xE0\x80\xAF", "\xC3\xA0\xE2\x82\xAC\xC2\xAF"}, // overlong form is not UTF-8
     };
-    for (const auto& c : casos) EXPECT_EQ(Texto_Simples_Utf8(c.Bytes), c.Esperado) << c.Bytes;
+    for (const auto& c : casos)
+        EXPECT_EQ(Texto_Simples_Utf8(c.Bytes), c.Esperado) << c.Bytes;
 }

@@ -45,13 +45,14 @@ QString Descrever_Bloco(const QTextBlock& b) {
                     .arg(b.charFormat().fontPointSize());
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextCharFormat c = it.fragment().charFormat();
-        s += QStringLiteral(" [%1|%2|%3|b%4i%5u%6|%7]")
-                 .arg(it.fragment().text(), c.fontFamilies().toStringList().join(u','))
-                 .arg(c.fontPointSize())
-                 .arg(c.fontWeight() >= QFont::DemiBold)
-                 .arg(c.fontItalic())
-                 .arg(c.fontUnderline())
-                 .arg(c.hasProperty(QTextFormat::ForegroundBrush) ? c.foreground().color().name() : QString());
+        s +=
+            QStringLiteral(" [%1|%2|%3|b%4i%5u%6|%7]")
+                .arg(it.fragment().text(), c.fontFamilies().toStringList().join(u','))
+                .arg(c.fontPointSize())
+                .arg(c.fontWeight() >= QFont::DemiBold)
+                .arg(c.fontItalic())
+                .arg(c.fontUnderline())
+                .arg(c.hasProperty(QTextFormat::ForegroundBrush) ? c.foreground().color().name() : QString());
     }
     return s;
 }
@@ -100,13 +101,16 @@ void Ida_E_Volta(const std::string& rtf, QTextDocument& a) {
     EXPECT_EQ(Escrever_Rtf_Qt(b), escrito);
 }
 
-QTextBlock Bloco(const QTextDocument& d, int n) { return d.findBlockByNumber(n); }
+QTextBlock Bloco(const QTextDocument& d, int n) {
+    return d.findBlockByNumber(n);
+}
 
 } // namespace
 
 TEST(Documento_Qt, DocumentosDoProgramaIdaEVolta) {
     Aplicacao();
-    const std::filesystem::path genericos = std::filesystem::path(ORVALIS_RAIZ_CONSTRUIDA) / "RES" / "Genericos";
+    const std::filesystem::path genericos =
+        std::filesystem::path(ORVALIS_RAIZ_CONSTRUIDA) / "RES" / "Genericos";
     for (const auto& nome : {"Memoria.rtf", "doc/Infolajes.rtf"}) {
         SCOPED_TRACE(nome);
         std::ifstream f(genericos / nome, std::ios::binary);
@@ -188,15 +192,22 @@ TEST(Documento_Qt, CasosPequenosIdaEVolta) {
          }},
         {"acentos", "a\\'e7\\'e3o \\u8804? \\'80\\par",
          [](const QTextDocument& d) { EXPECT_EQ(Bloco(d, 0).text(), QStringLiteral("ação ≤ €")); }},
-        {"tabela", "antes\\par\\trowd\\cellx1500\\cellx3000\\intbl {\\b A}\\cell B\\cell\\row\\trowd\\cellx1500"
-                   "\\cellx3000\\intbl C\\cell D\\'e7\\cell\\row\\pard depois\\par",
+        {"tabela",
+         "antes\\par\\trowd\\cellx1500\\cellx3000\\intbl {\\b A}\\cell B\\cell\\row\\trowd\\cellx1500"
+         "\\cellx3000\\intbl C\\cell D\\'e7\\cell\\row\\pard depois\\par",
          [](const QTextDocument& d) {
              const auto t = Tabelas(d);
              ASSERT_EQ(t.size(), 1u);
              ASSERT_EQ(t[0]->rows(), 2);
              ASSERT_EQ(t[0]->columns(), 2);
              EXPECT_EQ(t[0]->cellAt(1, 1).firstCursorPosition().block().text(), QStringLiteral("Dç"));
-             EXPECT_EQ(t[0]->cellAt(0, 0).firstCursorPosition().block().begin().fragment().charFormat().fontWeight(),
+             EXPECT_EQ(t[0]->cellAt(0, 0)
+                           .firstCursorPosition()
+                           .block()
+                           .begin()
+                           .fragment()
+                           .charFormat()
+                           .fontWeight(),
                        QFont::Bold);
              const auto larguras = t[0]->format().columnWidthConstraints();
              ASSERT_EQ(larguras.size(), 2);

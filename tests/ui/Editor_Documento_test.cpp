@@ -29,14 +29,16 @@ protected:
     // An editor shown on a file holding `rtf`.
     std::unique_ptr<TEditor_Documento> Abrir(const fs::path& ficheiro, const std::string& rtf) {
         orvalis_testes::Escrever_Ficheiro(ficheiro, rtf);
-        auto e = std::make_unique<TEditor_Documento>(QStringLiteral("Documento"), QString::fromStdString(ficheiro.string()));
+        auto e = std::make_unique<TEditor_Documento>(QStringLiteral("Documento"),
+                                                     QString::fromStdString(ficheiro.string()));
         e->show();
         QApplication::processEvents();
         return e;
     }
     static std::vector<std::string> Ficheiros(const fs::path& pasta) {
         std::vector<std::string> v;
-        for (const auto& f : fs::directory_iterator(pasta)) v.push_back(f.path().filename().string());
+        for (const auto& f : fs::directory_iterator(pasta))
+            v.push_back(f.path().filename().string());
         return v;
     }
 
@@ -47,7 +49,8 @@ protected:
 } // namespace
 
 TEST_F(Editor, AccoesDeFormatoGuardadasEmRtfETextoSimples) {
-    const auto e = Abrir(pasta_ / "nota.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 um dois\\par tr\\'eas\\par quatro\\par}");
+    const auto e = Abrir(pasta_ / "nota.rtf",
+                         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 um dois\\par tr\\'eas\\par quatro\\par}");
     QTextEdit* t = e->Texto();
     ASSERT_EQ(t->document()->blockCount(), 3);
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Documento"));
@@ -126,7 +129,8 @@ TEST_F(Editor, FecharComAlteracoesPergunta) {
         int Resposta;
         bool Fica_Aberto;
         bool Guardado;
-    } casos[] = {{Resultado_Cancelar, true, false}, {Resultado_Nao, false, false}, {Resultado_Sim, false, true}};
+    } casos[] = {
+        {Resultado_Cancelar, true, false}, {Resultado_Nao, false, false}, {Resultado_Sim, false, true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Resposta);
         const std::string original = "{\\rtf1 texto\\par}";

@@ -12,7 +12,7 @@
 namespace orvalis::rtf {
 
 struct Formato_Letra {
-    std::string Fonte;    // family name; empty: the document's base font
+    std::string Fonte;     // family name; empty: the document's base font
     int Meios_Pontos = 24; // size in half points (RTF's \fs)
     bool Negrito = false;
     bool Italico = false;

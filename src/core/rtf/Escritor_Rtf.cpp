@@ -3,7 +3,6 @@
 #include "core/rtf/Texto_Utf8.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 namespace orvalis::rtf {
@@ -28,14 +27,16 @@ void Escapar(std::string& s, std::string_view utf8) {
         } else if (cp < 0x80) {
             s += static_cast<char>(cp);
         } else if (const int b = Byte_1252(cp); b >= 0) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\'%02x", b);
-            s += hex;
+            static constexpr char hex[] = "0123456789abcdef";
+            s += "\\'";
+            s += hex[(b >> 4) & 0xF];
+            s += hex[b & 0xF];
         } else {
             // \uN takes a signed 16-bit number; characters beyond the first plane go as their
             // UTF-16 surrogate pair.
             auto unidade = [&](unsigned u) {
-                s += "\\u" + std::to_string(u >= 0x8000 ? static_cast<int>(u) - 65536 : static_cast<int>(u)) + "?";
+                s += "\\u" + std::to_string(u >= 0x8000 ? static_cast<int>(u) - 65536 : static_cast<int>(u)) +
+                     "?";
             };
             if (cp >= 0x10000) {
                 const char32_t v = cp - 0x10000;
@@ -58,7 +59,8 @@ public:
             } else {
                 for (const Linha_Tabela& l : std::get<Tabela>(b).Linhas)
                     for (const Celula& c : l.Celulas)
-                        for (const Paragrafo& q : c.Paragrafos) Recolher(q);
+                        for (const Paragrafo& q : c.Paragrafos)
+                            Recolher(q);
             }
         }
     }
@@ -76,8 +78,10 @@ public:
                  "\\blue" + std::to_string(c & 0xFF) + ";";
         s += "}\n\\viewkind4\n";
         for (const Bloco& b : d_.Blocos) {
-            if (const auto* p = std::get_if<Paragrafo>(&b)) Escrever_Paragrafo(s, *p, false, "\\par");
-            else Escrever_Tabela(s, std::get<Tabela>(b));
+            if (const auto* p = std::get_if<Paragrafo>(&b))
+                Escrever_Paragrafo(s, *p, false, "\\par");
+            else
+                Escrever_Tabela(s, std::get<Tabela>(b));
         }
         s += "}\n";
         return s;
@@ -107,11 +111,13 @@ private:
     }
     void Recolher(const Paragrafo& p) {
         Recolher(p.Letra_Fim);
-        for (const Troco& t : p.Trocos) Recolher(t.Formato);
+        for (const Troco& t : p.Trocos)
+            Recolher(t.Formato);
     }
 
     std::string Letra(const Formato_Letra& l) {
-        std::string s = "\\f" + std::to_string(Indice_Fonte(l.Fonte)) + "\\fs" + std::to_string(l.Meios_Pontos);
+        std::string s =
+            "\\f" + std::to_string(Indice_Fonte(l.Fonte)) + "\\fs" + std::to_string(l.Meios_Pontos);
         if (l.Negrito) s += "\\b";
         if (l.Italico) s += "\\i";
         if (l.Sublinhado) s += "\\ul";
@@ -165,7 +171,8 @@ private:
             int limite = 0;
             for (std::size_t c = 0; c < std::max(l.Celulas.size(), l.Limites.size()); ++c) {
                 limite = c < l.Limites.size() ? l.Limites[c] : limite + 1440;
-                s += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs"
+                s += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\b"
+                     "rdrs"
                      "\\brdrw10\\cellx" +
                      std::to_string(limite) + "\n";
             }
@@ -177,7 +184,8 @@ private:
                     continue;
                 }
                 for (std::size_t k = 0; k < c.Paragrafos.size(); ++k)
-                    Escrever_Paragrafo(s, c.Paragrafos[k], true, k + 1 == c.Paragrafos.size() ? "\\cell" : "\\par");
+                    Escrever_Paragrafo(s, c.Paragrafos[k], true,
+                                       k + 1 == c.Paragrafos.size() ? "\\cell" : "\\par");
             }
             s += "\\row\n";
         }
@@ -186,6 +194,8 @@ private:
 
 } // namespace
 
-std::string Escrever_Rtf(const Documento& documento) { return Escritor(documento).Escrever(); }
+std::string Escrever_Rtf(const Documento& documento) {
+    return Escritor(documento).Escrever();
+}
 
 } // namespace orvalis::rtf

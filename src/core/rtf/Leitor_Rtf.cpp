@@ -33,23 +33,76 @@ struct Estado {
 
 // The destinations skipped with all they hold.
 const std::unordered_set<std::string_view>& Destinos_Ignorados() {
-    static const std::unordered_set<std::string_view> nomes = {
-        "stylesheet", "info",       "header",     "headerl",     "headerr",    "headerf",      "footer",
-        "footerl",    "footerr",    "footerf",    "pict",        "object",     "fldinst",      "listtable",
-        "listoverridetable",        "rsidtbl",    "generator",   "themedata",  "colorschememapping",
-        "latentstyles", "datastore", "xmlnstbl",  "footnote",    "annotation", "atnid",        "atnauthor",
-        "bkmkstart",  "bkmkend",    "pgdsctbl",   "revtbl",      "filetbl",    "shpinst",      "nonshppict",
-        "mmathPr",    "userprops",  "docvar",     "template",    "xe",         "tc",           "txe",
-        "comment",    "private",    "pn",         "author",      "title",      "operator",     "keywords",
-        "subject",    "doccomm",    "company",    "background",  "shp",        "sp",           "fldtype",
-        "pgptbl",     "wgrffmtfilter", "mhtmltag", "htmltag",    "pnseclvl",   "passwordhash", "protusertbl"};
+    static const std::unordered_set<std::string_view> nomes = {"stylesheet",
+                                                               "info",
+                                                               "header",
+                                                               "headerl",
+                                                               "headerr",
+                                                               "headerf",
+                                                               "footer",
+                                                               "footerl",
+                                                               "footerr",
+                                                               "footerf",
+                                                               "pict",
+                                                               "object",
+                                                               "fldinst",
+                                                               "listtable",
+                                                               "listoverridetable",
+                                                               "rsidtbl",
+                                                               "generator",
+                                                               "themedata",
+                                                               "colorschememapping",
+                                                               "latentstyles",
+                                                               "datastore",
+                                                               "xmlnstbl",
+                                                               "footnote",
+                                                               "annotation",
+                                                               "atnid",
+                                                               "atnauthor",
+                                                               "bkmkstart",
+                                                               "bkmkend",
+                                                               "pgdsctbl",
+                                                               "revtbl",
+                                                               "filetbl",
+                                                               "shpinst",
+                                                               "nonshppict",
+                                                               "mmathPr",
+                                                               "userprops",
+                                                               "docvar",
+                                                               "template",
+                                                               "xe",
+                                                               "tc",
+                                                               "txe",
+                                                               "comment",
+                                                               "private",
+                                                               "pn",
+                                                               "author",
+                                                               "title",
+                                                               "operator",
+                                                               "keywords",
+                                                               "subject",
+                                                               "doccomm",
+                                                               "company",
+                                                               "background",
+                                                               "shp",
+                                                               "sp",
+                                                               "fldtype",
+                                                               "pgptbl",
+                                                               "wgrffmtfilter",
+                                                               "mhtmltag",
+                                                               "htmltag",
+                                                               "pnseclvl",
+                                                               "passwordhash",
+                                                               "protusertbl"};
     return nomes;
 }
 
 // The marks that make a list item a bulleted one; any other mark (a number) is kept as text.
 bool E_Marca(std::string texto) {
-    while (!texto.empty() && (texto.back() == '\t' || texto.back() == ' ')) texto.pop_back();
-    while (!texto.empty() && (texto.front() == '\t' || texto.front() == ' ')) texto.erase(0, 1);
+    while (!texto.empty() && (texto.back() == '\t' || texto.back() == ' '))
+        texto.pop_back();
+    while (!texto.empty() && (texto.front() == '\t' || texto.front() == ' '))
+        texto.erase(0, 1);
     return texto == "\xE2\x80\xA2" || texto == "\xC2\xB7" || texto == "-" || texto == "\xE2\x80\x93" ||
            texto == "o" || texto == "\xC2\xA7" || texto == "*";
 }
@@ -130,8 +183,10 @@ void Leitor::Texto(std::string_view utf8) {
     case Tipo_Destino::Fontes:
         for (char c : utf8) {
             if (c == ';') {
-                while (!nome_fonte_.empty() && nome_fonte_.back() == ' ') nome_fonte_.pop_back();
-                while (!nome_fonte_.empty() && nome_fonte_.front() == ' ') nome_fonte_.erase(0, 1);
+                while (!nome_fonte_.empty() && nome_fonte_.back() == ' ')
+                    nome_fonte_.pop_back();
+                while (!nome_fonte_.empty() && nome_fonte_.front() == ' ')
+                    nome_fonte_.erase(0, 1);
                 if (!nome_fonte_.empty() && nome_fonte_.size() <= 128) fontes_[fonte_entrada_] = nome_fonte_;
                 nome_fonte_.clear();
             } else if (nome_fonte_.size() < 256) {
@@ -250,8 +305,10 @@ void Leitor::Fechar_Grupo() {
     saltar_ = 0;
     if (fechado.Destino == Tipo_Destino::Marca && st_.Destino != Tipo_Destino::Marca) {
         // A bullet mark makes the paragraph a bulleted item; a number is kept as the text it is.
-        if (E_Marca(marca_)) par_marca_ = true;
-        else if (st_.Destino == Tipo_Destino::Texto) Texto(marca_);
+        if (E_Marca(marca_))
+            par_marca_ = true;
+        else if (st_.Destino == Tipo_Destino::Texto)
+            Texto(marca_);
         marca_.clear();
     }
     if (fechado.Destino == Tipo_Destino::Fontes && st_.Destino != Tipo_Destino::Fontes) nome_fonte_.clear();
@@ -304,8 +361,10 @@ void Leitor::Palavra(std::string_view nome, bool tem_parametro, long p) {
         if (c >= 0xD800 && c <= 0xDBFF) {
             alta_ = c;
         } else if (c >= 0xDC00 && c <= 0xDFFF) {
-            if (alta_ != 0) Codigo(0x10000 + ((static_cast<char32_t>(alta_) - 0xD800) << 10) + (c - 0xDC00));
-            else Codigo(0xFFFD);
+            if (alta_ != 0)
+                Codigo(0x10000 + ((static_cast<char32_t>(alta_) - 0xD800) << 10) + (c - 0xDC00));
+            else
+                Codigo(0xFFFD);
             alta_ = 0;
         } else {
             alta_ = 0;
@@ -326,9 +385,12 @@ void Leitor::Palavra(std::string_view nome, bool tem_parametro, long p) {
         if (nome == "f") fonte_entrada_ = p, nome_fonte_.clear();
         return;
     case Tipo_Destino::Cores:
-        if (nome == "red") vermelho_ = Limitar(p, 0, 255), cor_dada_ = true;
-        else if (nome == "green") verde_ = Limitar(p, 0, 255), cor_dada_ = true;
-        else if (nome == "blue") azul_ = Limitar(p, 0, 255), cor_dada_ = true;
+        if (nome == "red")
+            vermelho_ = Limitar(p, 0, 255), cor_dada_ = true;
+        else if (nome == "green")
+            verde_ = Limitar(p, 0, 255), cor_dada_ = true;
+        else if (nome == "blue")
+            azul_ = Limitar(p, 0, 255), cor_dada_ = true;
         return;
     case Tipo_Destino::Texto:
     case Tipo_Destino::Marca:
@@ -436,8 +498,7 @@ std::optional<Falha> Leitor::Simbolo() {
             if (h >= 'A' && h <= 'F') return h - 'A' + 10;
             return -1;
         };
-        if (i_ + 2 > s_.size())
-            return Falha{inicio, "o escape \\' não tem dois algarismos hexadecimais"};
+        if (i_ + 2 > s_.size()) return Falha{inicio, "o escape \\' não tem dois algarismos hexadecimais"};
         const int a = hex(s_[i_]);
         const int b = hex(s_[i_ + 1]);
         if (a < 0 || b < 0) return Falha{inicio, "o escape \\' não tem dois algarismos hexadecimais"};
@@ -489,7 +550,8 @@ std::optional<Falha> Leitor::Controlo() {
     if (!letra) return Simbolo();
 
     const std::size_t nome_inicio = i_;
-    while (i_ < s_.size() && ((s_[i_] >= 'a' && s_[i_] <= 'z') || (s_[i_] >= 'A' && s_[i_] <= 'Z'))) ++i_;
+    while (i_ < s_.size() && ((s_[i_] >= 'a' && s_[i_] <= 'z') || (s_[i_] >= 'A' && s_[i_] <= 'Z')))
+        ++i_;
     if (i_ - nome_inicio > 32) return Falha{inicio, "palavra de controlo com mais de 32 letras"};
     const std::string_view nome = s_.substr(nome_inicio, i_ - nome_inicio);
     bool tem_parametro = false;
@@ -523,8 +585,10 @@ std::optional<Falha> Leitor::Controlo() {
 }
 
 void Leitor::Terminar() {
-    if (!par_.Trocos.empty() && !st_.Na_Tabela) Fechar_Paragrafo();
-    else if (!par_.Trocos.empty()) Fechar_Celula();
+    if (!par_.Trocos.empty() && !st_.Na_Tabela)
+        Fechar_Paragrafo();
+    else if (!par_.Trocos.empty())
+        Fechar_Celula();
     Fechar_Tabela_Pendente();
     const auto base = fontes_.find(fonte_base_);
     if (base != fontes_.end()) doc_.Fonte_Base = base->second;
@@ -534,7 +598,8 @@ void Leitor::Terminar() {
     };
     auto nomear_paragrafo = [&](Paragrafo& p) {
         nomear(p.Letra_Fim);
-        for (Troco& t : p.Trocos) nomear(t.Formato);
+        for (Troco& t : p.Trocos)
+            nomear(t.Formato);
     };
     for (Bloco& b : doc_.Blocos) {
         if (auto* p = std::get_if<Paragrafo>(&b)) {
@@ -542,14 +607,16 @@ void Leitor::Terminar() {
         } else {
             for (Linha_Tabela& l : std::get<Tabela>(b).Linhas)
                 for (Celula& c : l.Celulas)
-                    for (Paragrafo& q : c.Paragrafos) nomear_paragrafo(q);
+                    for (Paragrafo& q : c.Paragrafos)
+                        nomear_paragrafo(q);
         }
     }
 }
 
 std::optional<Falha> Leitor::Ler(Documento& doc) {
     if (s_.size() > Maximo_Bytes) return Falha{Maximo_Bytes, "o documento tem mais de 64 MB"};
-    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\r' || s_[i_] == '\n')) ++i_;
+    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\r' || s_[i_] == '\n'))
+        ++i_;
     if (!s_.substr(i_).starts_with("{\\rtf"))
         return Falha{i_, "não é um documento RTF (falta \"{\\rtf\" no início)"};
 
@@ -559,7 +626,8 @@ std::optional<Falha> Leitor::Ler(Documento& doc) {
         switch (c) {
         case '{':
             if (static_cast<int>(pilha_.size()) >= Maximo_Profundidade)
-                return Falha{i_, "grupos encaixados a mais (mais de " + std::to_string(Maximo_Profundidade) + ")"};
+                return Falha{i_, "grupos encaixados a mais (mais de " + std::to_string(Maximo_Profundidade) +
+                                     ")"};
             pilha_.push_back(st_);
             saltar_ = 0;
             inicio_grupo_ = true;
@@ -600,7 +668,8 @@ std::optional<Falha> Leitor::Ler(Documento& doc) {
 
 bool Parece_Rtf(std::string_view bytes) {
     std::size_t i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n')) ++i;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
+        ++i;
     return bytes.substr(i).starts_with("{\\rtf");
 }
 
@@ -614,9 +683,11 @@ Resultado Ler_Rtf(std::string_view bytes, Documento& destino, std::size_t* posic
     }
     if (posicao) *posicao = falha->Posicao;
     const std::size_t ate = std::min(falha->Posicao, bytes.size());
-    const int linha = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ate), '\n'));
-    return Resultado::Falha("Documento RTF danificado no byte " + std::to_string(falha->Posicao) + " (linha " +
-                                std::to_string(linha) + "): " + falha->Motivo + ".",
+    const int linha =
+        1 +
+        static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ate), '\n'));
+    return Resultado::Falha("Documento RTF danificado no byte " + std::to_string(falha->Posicao) +
+                                " (linha " + std::to_string(linha) + "): " + falha->Motivo + ".",
                             linha);
 }
 

@@ -67,7 +67,8 @@ char32_t Proximo_Codigo(std::string_view texto, std::size_t& i) {
 const std::string& Utf8_De_Byte(unsigned char byte) {
     static const std::array<std::string, 256> tabela = [] {
         std::array<std::string, 256> t;
-        for (int b = 0; b < 256; ++b) t[static_cast<std::size_t>(b)] = Win1252_Para_Utf8(std::string(1, static_cast<char>(b)));
+        for (int b = 0; b < 256; ++b)
+            t[static_cast<std::size_t>(b)] = Win1252_Para_Utf8(std::string(1, static_cast<char>(b)));
         return t;
     }();
     return tabela[byte];

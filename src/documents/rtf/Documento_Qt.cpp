@@ -20,8 +20,12 @@ namespace {
 constexpr double Twips_Por_Pixel = 15.0; // 1440 twips an inch, 96 pixels an inch
 constexpr int Recuo_Marca = 284;         // the hanging indent a bullet sits in, in twips (5 mm)
 
-double Pixeis(int twips) { return twips / Twips_Por_Pixel; }
-int Twips(double pixeis) { return static_cast<int>(std::lround(pixeis * Twips_Por_Pixel)); }
+double Pixeis(int twips) {
+    return twips / Twips_Por_Pixel;
+}
+int Twips(double pixeis) {
+    return static_cast<int>(std::lround(pixeis * Twips_Por_Pixel));
+}
 
 QTextCharFormat Formato_Qt(const Formato_Letra& l, const std::string& base) {
     QTextCharFormat f;
@@ -77,9 +81,12 @@ Formato_Paragrafo Paragrafo_Modelo(const QTextBlock& b) {
     const QTextBlockFormat f = b.blockFormat();
     Formato_Paragrafo p;
     const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
-    if (a & Qt::AlignHCenter) p.Alinhar = Alinhamento::Centro;
-    else if (a & (Qt::AlignRight | Qt::AlignTrailing)) p.Alinhar = Alinhamento::Direita;
-    else if (a & Qt::AlignJustify) p.Alinhar = Alinhamento::Justificado;
+    if (a & Qt::AlignHCenter)
+        p.Alinhar = Alinhamento::Centro;
+    else if (a & (Qt::AlignRight | Qt::AlignTrailing))
+        p.Alinhar = Alinhamento::Direita;
+    else if (a & Qt::AlignJustify)
+        p.Alinhar = Alinhamento::Justificado;
     p.Esquerda = Twips(f.leftMargin());
     p.Direita = Twips(f.rightMargin());
     p.Primeira_Linha = Twips(f.textIndent());
@@ -110,8 +117,10 @@ void Escrever_Bloco(QTextCursor& c, const Paragrafo& p, const std::string& base,
         c.insertText(texto, Formato_Qt(t.Formato, base));
     }
     if (p.Formato.Marca) {
-        if (lista != nullptr) lista->add(c.block());
-        else lista = c.createList(Formato_Lista());
+        if (lista != nullptr)
+            lista->add(c.block());
+        else
+            lista = c.createList(Formato_Lista());
     } else {
         lista = nullptr;
     }
@@ -166,8 +175,10 @@ Paragrafo Paragrafo_De(const QTextBlock& b, const QTextDocument& doc) {
         QString texto = f.text();
         texto.remove(QChar::ObjectReplacementCharacter);
         const Formato_Letra l = Formato_Modelo(f.charFormat(), doc);
-        if (!p.Trocos.empty() && p.Trocos.back().Formato == l) p.Trocos.back().Texto += texto.toStdString();
-        else p.Trocos.push_back(Troco{texto.toStdString(), l});
+        if (!p.Trocos.empty() && p.Trocos.back().Formato == l)
+            p.Trocos.back().Texto += texto.toStdString();
+        else
+            p.Trocos.push_back(Troco{texto.toStdString(), l});
     }
     return p;
 }
@@ -189,7 +200,8 @@ Tabela Tabela_De(QTextTable& t, const QTextDocument& doc) {
             Celula celula;
             const QTextTableCell c = t.cellAt(r, k);
             for (auto it = c.begin(); !it.atEnd(); ++it)
-                if (it.currentFrame() == nullptr) celula.Paragrafos.push_back(Paragrafo_De(it.currentBlock(), doc));
+                if (it.currentFrame() == nullptr)
+                    celula.Paragrafos.push_back(Paragrafo_De(it.currentBlock(), doc));
             linha.Celulas.push_back(std::move(celula));
         }
         tabela.Linhas.push_back(std::move(linha));
@@ -248,7 +260,9 @@ Resultado Ler_Rtf_Qt(std::string_view bytes, QTextDocument& destino) {
     return r;
 }
 
-std::string Escrever_Rtf_Qt(const QTextDocument& origem) { return Escrever_Rtf(De_Qt(origem)); }
+std::string Escrever_Rtf_Qt(const QTextDocument& origem) {
+    return Escrever_Rtf(De_Qt(origem));
+}
 
 void Ler_Texto_Qt(std::string_view bytes, QTextDocument& destino) {
     QString texto = QString::fromStdString(Texto_Simples_Utf8(bytes));
@@ -257,6 +271,8 @@ void Ler_Texto_Qt(std::string_view bytes, QTextDocument& destino) {
     destino.setModified(false);
 }
 
-std::string Escrever_Texto_Qt(const QTextDocument& origem) { return origem.toPlainText().toStdString(); }
+std::string Escrever_Texto_Qt(const QTextDocument& origem) {
+    return origem.toPlainText().toStdString();
+}
 
 } // namespace orvalis::rtf

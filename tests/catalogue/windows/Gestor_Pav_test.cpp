@@ -22,11 +22,11 @@
 #include "vibration/windows/UFDesenhaDiagramas.hpp"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextTable>
-#include <QPushButton>
-#include <QTest>
 #include <QToolButton>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -332,13 +332,15 @@ TEST_F(Janela_Gestor, DiagramasEDinamicaDoTipoDestacado) {
 TEST_F(Janela_Gestor, DescritivaAbreANotaNoEditorEGuardaAEdicao) {
     const fs::path genericos = pasta_ / "Genericos";
     fs::create_directories(genericos);
-    fs::copy_file(fs::path(ORVALIS_RAIZ_CONSTRUIDA) / "RES" / "Genericos" / "Memoria.rtf", genericos / "Memoria.rtf");
+    fs::copy_file(fs::path(ORVALIS_RAIZ_CONSTRUIDA) / "RES" / "Genericos" / "Memoria.rtf",
+                  genericos / "Memoria.rtf");
     Var_Global().Caminho_Genericos = genericos.string() + "/";
     const auto g = Abrir(orvalis_testes::Laje_De_Teste(3.4, 0));
 
     auto tabelas = [](const QTextDocument* d) {
         int n = 0;
-        for (auto it = d->rootFrame()->begin(); !it.atEnd(); ++it) n += qobject_cast<QTextTable*>(it.currentFrame()) != nullptr;
+        for (auto it = d->rootFrame()->begin(); !it.atEnd(); ++it)
+            n += qobject_cast<QTextTable*>(it.currentFrame()) != nullptr;
         return n;
     };
     QString titulo, antes, depois;
@@ -357,7 +359,8 @@ TEST_F(Janela_Gestor, DescritivaAbreANotaNoEditorEGuardaAEdicao) {
     Botao(*g, "Descritiva")->click();
     EXPECT_EQ(titulo, QStringLiteral("Memoria Descritiva de Cálculo"));
     EXPECT_TRUE(guardou);
-    EXPECT_TRUE(antes.startsWith(QStringLiteral("MEMÓRIA DESCRITIVA E JUSTIFICATIVA DE CÁLCULO"))) << antes.left(200).toStdString();
+    EXPECT_TRUE(antes.startsWith(QStringLiteral("MEMÓRIA DESCRITIVA E JUSTIFICATIVA DE CÁLCULO")))
+        << antes.left(200).toStdString();
     EXPECT_GT(tabelas_antes, 0);
 
     orvalis_testes::Quando_Aberta<TEditor_Documento>([&](TEditor_Documento* e) {
