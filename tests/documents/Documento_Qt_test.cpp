@@ -101,7 +101,7 @@ void Ida_E_Volta(const std::string& rtf, QTextDocument& a) {
     EXPECT_EQ(Escrever_Rtf_Qt(b), escrito);
 }
 
-QTextBlock Bloco(const QTextDocument& d, int n) {
+QTextBlock Bloco_N(const QTextDocument& d, int n) {
     return d.findBlockByNumber(n);
 }
 
@@ -144,19 +144,19 @@ TEST(Documento_Qt, CasosPequenosIdaEVolta) {
     } casos[] = {
         {"negrito", "a{\\b b}\\par",
          [](const QTextDocument& d) {
-             auto it = Bloco(d, 0).begin();
+             auto it = Bloco_N(d, 0).begin();
              EXPECT_EQ((++it).fragment().text(), QStringLiteral("b"));
              EXPECT_EQ(it.fragment().charFormat().fontWeight(), QFont::Bold);
          }},
         {"itálico e sublinhado", "{\\i i}{\\ul u}\\par",
          [](const QTextDocument& d) {
-             auto it = Bloco(d, 0).begin();
+             auto it = Bloco_N(d, 0).begin();
              EXPECT_TRUE(it.fragment().charFormat().fontItalic());
              EXPECT_TRUE((++it).fragment().charFormat().fontUnderline());
          }},
         {"tamanhos e fontes", "{\\fs36 grande}{\\f1\\fs17 fixo}\\par",
          [](const QTextDocument& d) {
-             auto it = Bloco(d, 0).begin();
+             auto it = Bloco_N(d, 0).begin();
              EXPECT_EQ(it.fragment().charFormat().fontPointSize(), 18);
              ++it;
              EXPECT_EQ(it.fragment().charFormat().fontPointSize(), 8.5);
@@ -164,18 +164,18 @@ TEST(Documento_Qt, CasosPequenosIdaEVolta) {
          }},
         {"cor", "{\\cf1 vermelho}\\par",
          [](const QTextDocument& d) {
-             EXPECT_EQ(Bloco(d, 0).begin().fragment().charFormat().foreground().color(), QColor(200, 0, 0));
+             EXPECT_EQ(Bloco_N(d, 0).begin().fragment().charFormat().foreground().color(), QColor(200, 0, 0));
          }},
         {"alinhamentos", "\\ql e\\par\\qc c\\par\\qr d\\par\\qj j\\par",
          [](const QTextDocument& d) {
-             EXPECT_EQ(Bloco(d, 0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-             EXPECT_EQ(Bloco(d, 1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-             EXPECT_EQ(Bloco(d, 2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-             EXPECT_EQ(Bloco(d, 3).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+             EXPECT_EQ(Bloco_N(d, 0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+             EXPECT_EQ(Bloco_N(d, 1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+             EXPECT_EQ(Bloco_N(d, 2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+             EXPECT_EQ(Bloco_N(d, 3).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
          }},
         {"recuos", "\\li1440\\ri720\\fi-360\\sb150\\sa300 recuado\\par",
          [](const QTextDocument& d) {
-             const QTextBlockFormat f = Bloco(d, 0).blockFormat();
+             const QTextBlockFormat f = Bloco_N(d, 0).blockFormat();
              EXPECT_DOUBLE_EQ(f.leftMargin(), 96);
              EXPECT_DOUBLE_EQ(f.rightMargin(), 48);
              EXPECT_DOUBLE_EQ(f.textIndent(), -24);
@@ -184,14 +184,14 @@ TEST(Documento_Qt, CasosPequenosIdaEVolta) {
          }},
         {"marcas", "{\\pntext\\'95\\tab}\\li720 um\\par{\\pntext\\'95\\tab}dois\\par\\pard tres\\par",
          [](const QTextDocument& d) {
-             ASSERT_NE(Bloco(d, 0).textList(), nullptr);
-             EXPECT_EQ(Bloco(d, 0).textList(), Bloco(d, 1).textList());
-             EXPECT_EQ(Bloco(d, 0).textList()->format().style(), QTextListFormat::ListDisc);
-             EXPECT_EQ(Bloco(d, 1).text(), QStringLiteral("dois"));
-             EXPECT_EQ(Bloco(d, 2).textList(), nullptr);
+             ASSERT_NE(Bloco_N(d, 0).textList(), nullptr);
+             EXPECT_EQ(Bloco_N(d, 0).textList(), Bloco_N(d, 1).textList());
+             EXPECT_EQ(Bloco_N(d, 0).textList()->format().style(), QTextListFormat::ListDisc);
+             EXPECT_EQ(Bloco_N(d, 1).text(), QStringLiteral("dois"));
+             EXPECT_EQ(Bloco_N(d, 2).textList(), nullptr);
          }},
         {"acentos", "a\\'e7\\'e3o \\u8804? \\'80\\par",
-         [](const QTextDocument& d) { EXPECT_EQ(Bloco(d, 0).text(), QStringLiteral("ação ≤ €")); }},
+         [](const QTextDocument& d) { EXPECT_EQ(Bloco_N(d, 0).text(), QStringLiteral("ação ≤ €")); }},
         {"tabela",
          "antes\\par\\trowd\\cellx1500\\cellx3000\\intbl {\\b A}\\cell B\\cell\\row\\trowd\\cellx1500"
          "\\cellx3000\\intbl C\\cell D\\'e7\\cell\\row\\pard depois\\par",
@@ -216,8 +216,8 @@ TEST(Documento_Qt, CasosPequenosIdaEVolta) {
          }},
         {"parágrafo vazio mantém o tamanho", "\\fs40\\par x\\par",
          [](const QTextDocument& d) {
-             EXPECT_EQ(Bloco(d, 0).text(), QString());
-             EXPECT_EQ(Bloco(d, 0).charFormat().fontPointSize(), 20);
+             EXPECT_EQ(Bloco_N(d, 0).text(), QString());
+             EXPECT_EQ(Bloco_N(d, 0).charFormat().fontPointSize(), 20);
          }},
     };
     for (const auto& c : casos) {
@@ -249,11 +249,11 @@ TEST(Documento_Qt, EdicaoNoDocumentoGuardadaEmRtf) {
     QTextDocument b;
     ASSERT_TRUE(Ler_Rtf_Qt(Escrever_Rtf_Qt(a), b).Ok);
     EXPECT_EQ(Estrutura(a), Estrutura(b));
-    auto it = Bloco(b, 0).begin();
+    auto it = Bloco_N(b, 0).begin();
     EXPECT_EQ((++it).fragment().text(), QStringLiteral("dois"));
     EXPECT_EQ(it.fragment().charFormat().fontWeight(), QFont::Bold);
-    EXPECT_EQ(Bloco(b, 1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_NE(Bloco(b, 2).textList(), nullptr);
+    EXPECT_EQ(Bloco_N(b, 1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_NE(Bloco_N(b, 2).textList(), nullptr);
 }
 
 TEST(Documento_Qt, TextoSimplesLidoEEscrito) {
@@ -261,6 +261,6 @@ TEST(Documento_Qt, TextoSimplesLidoEEscrito) {
     QTextDocument d;
     Ler_Texto_Qt("Bet\xE3o C25/30\r\nA\xE7o A500\n", d);
     EXPECT_EQ(d.blockCount(), 3);
-    EXPECT_EQ(Bloco(d, 1).text(), QStringLiteral("Aço A500"));
+    EXPECT_EQ(Bloco_N(d, 1).text(), QStringLiteral("Aço A500"));
     EXPECT_EQ(Escrever_Texto_Qt(d), "Betão C25/30\nAço A500\n");
 }
