@@ -84,10 +84,11 @@ TEST(Leitor_Rtf, CadaConstrucaoLeComoEsperado) {
              EXPECT_EQ(p.Trocos[3].Formato, Letra("Arial"));
          }},
         {"alinhamentos e recuos, repostos por \\pard",
-         "{\\rtf1\\qc\\li100\\ri200\\fi-50\\sb10\\sa20 um\\par\\qr dois\\par\\pard\\qj tres\\par\\pard "
+         "{\\rtf1\\qc\\li100\\ri200\\fi-50\\sb10\\sa20\\tx900\\tx300\\tx900 um\\par\\qr dois\\par\\pard\\qj "
+         "tres\\par\\pard "
          "quatro\\par}",
          [](const Documento& d) {
-             const Formato_Paragrafo um{Alinhamento::Centro, 100, 200, -50, 10, 20, false};
+             const Formato_Paragrafo um{Alinhamento::Centro, 100, 200, -50, 10, 20, false, {300, 900}};
              EXPECT_EQ(Par(d, 0).Formato, um);
              Formato_Paragrafo dois = um;
              dois.Alinhar = Alinhamento::Direita;
@@ -213,6 +214,8 @@ TEST(Escritor_Rtf, DocumentoEscritoLidoDeVoltaIgual) {
     Linha_Tabela l2{
         {1200, 3000},
         {Celula{{Paragrafo{{}, {}, normal}}}, Celula{{Paragrafo{{}, {{"4,5 m", normal}}, normal}}}}};
+    corpo.Formato.Tabulacoes = {567, 1134};
+    l1.Celulas[0].Fundo = 0xDCE6F1u; // a shaded heading cell
     d.Blocos = {titulo, corpo, item, item, Tabela{{l1, l2}}, vazio};
 
     const std::string rtf = Escrever_Rtf(d);

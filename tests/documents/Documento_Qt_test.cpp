@@ -43,6 +43,8 @@ QString Descrever_Bloco(const QTextBlock& b) {
                     .arg(b.textList() ? int(b.textList()->format().style()) : 0)
                     .arg(b.charFormat().fontFamilies().toStringList().join(u','))
                     .arg(b.charFormat().fontPointSize());
+    for (const QTextOption::Tab& t : f.tabPositions())
+        s += QStringLiteral(" tab=%1").arg(t.position, 0, 'f', 2);
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextCharFormat c = it.fragment().charFormat();
         s +=
@@ -64,6 +66,11 @@ void Descrever_Blocos(const QTextFrame* moldura, QStringList& linhas, const QStr
             for (int r = 0; r < t->rows(); ++r)
                 for (int c = 0; c < t->columns(); ++c) {
                     const QTextTableCell celula = t->cellAt(r, c);
+                    if (celula.format().background().style() != Qt::NoBrush)
+                        linhas << prefixo + QStringLiteral("  C%1,%2 fundo %3")
+                                                .arg(r)
+                                                .arg(c)
+                                                .arg(celula.format().background().color().name());
                     for (auto ct = celula.begin(); !ct.atEnd(); ++ct)
                         if (ct.currentFrame() == nullptr)
                             linhas << prefixo + QStringLiteral("  C%1,%2 ").arg(r).arg(c) +
@@ -173,7 +180,7 @@ TEST(Documento_Qt, CasosPequenosIdaEVolta) {
              EXPECT_EQ(Bloco_N(d, 2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
              EXPECT_EQ(Bloco_N(d, 3).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
          }},
-        {"recuos", "\\li1440\\ri720\\fi-360\\sb150\\sa300 recuado\\par",
+        {"recuos e tabulações", "\\li1440\\ri720\\fi-360\\sb150\\sa300\\tx2880\\tx1440 recuado\\tab x\\par",
          [](const QTextDocument& d) {
              const QTextBlockFormat f = Bloco_N(d, 0).blockFormat();
              EXPECT_DOUBLE_EQ(f.leftMargin(), 96);
@@ -181,6 +188,10 @@ TEST(Documento_Qt, CasosPequenosIdaEVolta) {
              EXPECT_DOUBLE_EQ(f.textIndent(), -24);
              EXPECT_DOUBLE_EQ(f.topMargin(), 10);
              EXPECT_DOUBLE_EQ(f.bottomMargin(), 20);
+             const auto paragens = f.tabPositions();
+             ASSERT_EQ(paragens.size(), 2);
+             EXPECT_DOUBLE_EQ(paragens[0].position, 96);
+             EXPECT_DOUBLE_EQ(paragens[1].position, 192);
          }},
         {"marcas", "{\\pntext\\'95\\tab}\\li720 um\\par{\\pntext\\'95\\tab}dois\\par\\pard tres\\par",
          [](const QTextDocument& d) {
@@ -193,7 +204,8 @@ TEST(Documento_Qt, CasosPequenosIdaEVolta) {
         {"acentos", "a\\'e7\\'e3o \\u8804? \\'80\\par",
          [](const QTextDocument& d) { EXPECT_EQ(Bloco_N(d, 0).text(), QStringLiteral("ação ≤ €")); }},
         {"tabela",
-         "antes\\par\\trowd\\cellx1500\\cellx3000\\intbl {\\b A}\\cell B\\cell\\row\\trowd\\cellx1500"
+         "antes\\par\\trowd\\clcbpat1\\cellx1500\\cellx3000\\intbl {\\b A}\\cell "
+         "B\\cell\\row\\trowd\\cellx1500"
          "\\cellx3000\\intbl C\\cell D\\'e7\\cell\\row\\pard depois\\par",
          [](const QTextDocument& d) {
              const auto t = Tabelas(d);
@@ -213,6 +225,10 @@ TEST(Documento_Qt, CasosPequenosIdaEVolta) {
              ASSERT_EQ(larguras.size(), 2);
              EXPECT_DOUBLE_EQ(larguras[1].rawValue(), 100);
              EXPECT_EQ(d.toPlainText().count(QStringLiteral("depois")), 1);
+             // The shaded cell of the first row only.
+             EXPECT_EQ(t[0]->cellAt(0, 0).format().background().color(), QColor(200, 0, 0));
+             EXPECT_EQ(t[0]->cellAt(0, 1).format().background().style(), Qt::NoBrush);
+             EXPECT_EQ(t[0]->cellAt(1, 0).format().background().style(), Qt::NoBrush);
          }},
         {"parágrafo vazio mantém o tamanho", "\\fs40\\par x\\par",
          [](const QTextDocument& d) {

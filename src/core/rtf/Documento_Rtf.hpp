@@ -12,20 +12,20 @@
 namespace orvalis::rtf {
 
 struct Formato_Letra {
-    std::string Fonte;     // family name; empty: the document's base font
+    std::string Fonte{};   // family name; empty: the document's base font
     int Meios_Pontos = 24; // size in half points (RTF's \fs)
     bool Negrito = false;
     bool Italico = false;
     bool Sublinhado = false;
-    std::optional<std::uint32_t> Cor; // 0xRRGGBB; none: the text colour of the reader
+    std::optional<std::uint32_t> Cor{}; // 0xRRGGBB; none: the text colour of the reader
 
     bool operator==(const Formato_Letra&) const = default;
 };
 
 // One run of text sharing a format. "\t" is a tab, U+2028 a line break inside the paragraph.
 struct Troco {
-    std::string Texto;
-    Formato_Letra Formato;
+    std::string Texto{};
+    Formato_Letra Formato{};
 
     bool operator==(const Troco&) const = default;
 };
@@ -34,39 +34,41 @@ enum class Alinhamento { Esquerda, Centro, Direita, Justificado };
 
 struct Formato_Paragrafo {
     Alinhamento Alinhar = Alinhamento::Esquerda;
-    int Esquerda = 0;       // left indent
-    int Direita = 0;        // right indent
-    int Primeira_Linha = 0; // first-line indent, relative to the left indent (negative: hanging)
-    int Antes = 0;          // space before
-    int Depois = 0;         // space after
-    bool Marca = false;     // a bulleted item
+    int Esquerda = 0;              // left indent
+    int Direita = 0;               // right indent
+    int Primeira_Linha = 0;        // first-line indent, relative to the left indent (negative: hanging)
+    int Antes = 0;                 // space before
+    int Depois = 0;                // space after
+    bool Marca = false;            // a bulleted item
+    std::vector<int> Tabulacoes{}; // tab stops from the left margin, in increasing order
 
     bool operator==(const Formato_Paragrafo&) const = default;
 };
 
 struct Paragrafo {
-    Formato_Paragrafo Formato;
-    std::vector<Troco> Trocos;
-    Formato_Letra Letra_Fim; // the format at the paragraph mark: gives an empty line its height
+    Formato_Paragrafo Formato{};
+    std::vector<Troco> Trocos{};
+    Formato_Letra Letra_Fim{}; // the format at the paragraph mark: gives an empty line its height
 
     bool operator==(const Paragrafo&) const = default;
 };
 
 struct Celula {
-    std::vector<Paragrafo> Paragrafos; // at least one once read
+    std::vector<Paragrafo> Paragrafos{};  // at least one once read
+    std::optional<std::uint32_t> Fundo{}; // 0xRRGGBB shading; none: no shading
 
     bool operator==(const Celula&) const = default;
 };
 
 struct Linha_Tabela {
-    std::vector<int> Limites; // right edge of each cell from the row's left edge
-    std::vector<Celula> Celulas;
+    std::vector<int> Limites{}; // right edge of each cell from the row's left edge
+    std::vector<Celula> Celulas{};
 
     bool operator==(const Linha_Tabela&) const = default;
 };
 
 struct Tabela {
-    std::vector<Linha_Tabela> Linhas;
+    std::vector<Linha_Tabela> Linhas{};
 
     bool operator==(const Tabela&) const = default;
 };
@@ -74,7 +76,7 @@ struct Tabela {
 using Bloco = std::variant<Paragrafo, Tabela>;
 
 struct Documento {
-    std::vector<Bloco> Blocos;
+    std::vector<Bloco> Blocos{};
     std::string Fonte_Base = "Arial"; // the font of text that names none
 
     bool operator==(const Documento&) const = default;
@@ -83,6 +85,7 @@ struct Documento {
 // Most cells in a row and deepest group nesting the reader accepts; larger input is refused or cut.
 inline constexpr int Maximo_Celulas = 63;
 inline constexpr int Maximo_Profundidade = 200;
+inline constexpr int Maximo_Tabulacoes = 64;
 inline constexpr std::size_t Maximo_Bytes = 64u * 1024u * 1024u;
 
 } // namespace orvalis::rtf

@@ -58,9 +58,11 @@ public:
                 Recolher(*p);
             } else {
                 for (const Linha_Tabela& l : std::get<Tabela>(b).Linhas)
-                    for (const Celula& c : l.Celulas)
+                    for (const Celula& c : l.Celulas) {
+                        if (c.Fundo) Indice_Cor(*c.Fundo);
                         for (const Paragrafo& q : c.Paragrafos)
                             Recolher(q);
+                    }
             }
         }
     }
@@ -151,6 +153,8 @@ private:
         medida("fi", f.Primeira_Linha);
         medida("sb", f.Antes);
         medida("sa", f.Depois);
+        for (int t : f.Tabulacoes)
+            s += "\\tx" + std::to_string(t);
         if (f.Marca)
             s += "{\\pntext\\f0\\fs" + std::to_string(p.Letra_Fim.Meios_Pontos) +
                  " \\'95\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'95}}";
@@ -171,6 +175,8 @@ private:
             int limite = 0;
             for (std::size_t c = 0; c < std::max(l.Celulas.size(), l.Limites.size()); ++c) {
                 limite = c < l.Limites.size() ? l.Limites[c] : limite + 1440;
+                if (c < l.Celulas.size() && l.Celulas[c].Fundo)
+                    s += "\\clcbpat" + std::to_string(Indice_Cor(*l.Celulas[c].Fundo));
                 s += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\b"
                      "rdrs"
                      "\\brdrw10\\cellx" +

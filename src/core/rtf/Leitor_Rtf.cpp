@@ -145,6 +145,8 @@ private:
     bool par_marca_ = false;
     std::string marca_;
     std::vector<int> limites_;
+    std::vector<std::optional<std::uint32_t>> fundos_; // each cell's shading, as \cellx closes it
+    std::optional<std::uint32_t> fundo_;               // the shading of the cell being defined
     Linha_Tabela linha_;
     std::vector<Paragrafo> celula_;
     bool tabela_aberta_ = false;
@@ -268,6 +270,8 @@ void Leitor::Fechar_Linha() {
     // Text between the last cell and the end of the row becomes one more cell.
     if (!par_.Trocos.empty() || !celula_.empty()) Fechar_Celula();
     if (linha_.Celulas.empty()) return;
+    for (std::size_t k = 0; k < linha_.Celulas.size() && k < fundos_.size(); ++k)
+        linha_.Celulas[k].Fundo = fundos_[k];
     // Every cell gets its right edge; cells beyond the row's definition are an inch wide.
     linha_.Limites = limites_;
     while (linha_.Limites.size() < linha_.Celulas.size())
@@ -445,6 +449,12 @@ void Leitor::Palavra(std::string_view nome, bool tem_parametro, long p) {
         f.Antes = Limitar(p, 0, Maximo_Medida);
     } else if (nome == "sa") {
         f.Depois = Limitar(p, 0, Maximo_Medida);
+    } else if (nome == "tx") {
+        // Kept sorted and without repeats, as the stops of a ruler.
+        const int t = Limitar(p, 0, Maximo_Medida);
+        auto& v = f.Tabulacoes;
+        const auto it = std::lower_bound(v.begin(), v.end(), t);
+        if ((it == v.end() || *it != t) && static_cast<int>(v.size()) < Maximo_Tabulacoes) v.insert(it, t);
     } else if (nome == "intbl") {
         st_.Na_Tabela = true;
     }
@@ -476,9 +486,18 @@ void Leitor::Palavra(std::string_view nome, bool tem_parametro, long p) {
     else if (st_.Destino == Tipo_Destino::Texto) {
         if (nome == "trowd") {
             limites_.clear();
+            fundos_.clear();
+            fundo_.reset();
+        } else if (nome == "clcbpat") {
+            fundo_ = p > 0 && static_cast<std::size_t>(p) < cores_.size()
+                         ? cores_[static_cast<std::size_t>(p)]
+                         : std::nullopt;
         } else if (nome == "cellx") {
-            if (static_cast<int>(limites_.size()) < Maximo_Celulas)
+            if (static_cast<int>(limites_.size()) < Maximo_Celulas) {
                 limites_.push_back(Limitar(p, -Maximo_Medida, Maximo_Medida));
+                fundos_.push_back(fundo_);
+            }
+            fundo_.reset();
         } else if (nome == "cell") {
             Fechar_Celula();
         } else if (nome == "row") {

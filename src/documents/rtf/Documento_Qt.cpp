@@ -74,6 +74,12 @@ QTextBlockFormat Paragrafo_Qt(const Formato_Paragrafo& p) {
     f.setTextIndent(p.Marca ? 0.0 : Pixeis(p.Primeira_Linha));
     f.setTopMargin(Pixeis(p.Antes));
     f.setBottomMargin(Pixeis(p.Depois));
+    if (!p.Tabulacoes.empty()) {
+        QList<QTextOption::Tab> paragens;
+        for (int t : p.Tabulacoes)
+            paragens.append(QTextOption::Tab(Pixeis(t), QTextOption::LeftTab));
+        f.setTabPositions(paragens);
+    }
     return f;
 }
 
@@ -92,6 +98,10 @@ Formato_Paragrafo Paragrafo_Modelo(const QTextBlock& b) {
     p.Primeira_Linha = Twips(f.textIndent());
     p.Antes = Twips(f.topMargin());
     p.Depois = Twips(f.bottomMargin());
+    for (const QTextOption::Tab& t : f.tabPositions()) {
+        const int twips = std::clamp(Twips(t.position), 0, 31680);
+        if (p.Tabulacoes.empty() || twips > p.Tabulacoes.back()) p.Tabulacoes.push_back(twips);
+    }
     if (b.textList() != nullptr) {
         p.Marca = true;
         p.Primeira_Linha = -std::min(p.Esquerda, Recuo_Marca);
@@ -154,7 +164,13 @@ void Preencher_Tabela(QTextCursor& c, const Tabela& t, const std::string& base) 
     for (int r = 0; r < static_cast<int>(t.Linhas.size()); ++r) {
         const Linha_Tabela& l = t.Linhas[static_cast<std::size_t>(r)];
         for (int k = 0; k < static_cast<int>(l.Celulas.size()); ++k) {
-            QTextCursor celula = tabela->cellAt(r, k).firstCursorPosition();
+            QTextTableCell qt_celula = tabela->cellAt(r, k);
+            if (const auto& fundo = l.Celulas[static_cast<std::size_t>(k)].Fundo) {
+                QTextTableCellFormat formato_celula = qt_celula.format().toTableCellFormat();
+                formato_celula.setBackground(QColor::fromRgb(static_cast<QRgb>(*fundo)));
+                qt_celula.setFormat(formato_celula);
+            }
+            QTextCursor celula = qt_celula.firstCursorPosition();
             QTextList* lista = nullptr;
             const auto& paragrafos = l.Celulas[static_cast<std::size_t>(k)].Paragrafos;
             for (std::size_t n = 0; n < paragrafos.size(); ++n) {
@@ -199,6 +215,8 @@ Tabela Tabela_De(QTextTable& t, const QTextDocument& doc) {
         for (int k = 0; k < t.columns(); ++k) {
             Celula celula;
             const QTextTableCell c = t.cellAt(r, k);
+            const QBrush fundo = c.format().background();
+            if (fundo.style() != Qt::NoBrush) celula.Fundo = fundo.color().rgb() & 0xFFFFFFu;
             for (auto it = c.begin(); !it.atEnd(); ++it)
                 if (it.currentFrame() == nullptr)
                     celula.Paragrafos.push_back(Paragrafo_De(it.currentBlock(), doc));
