@@ -220,9 +220,15 @@ void TEditor_Documento::Construir_Accoes() {
          [this] { Recuar(-1); });
     nova("Aumentar_Recuo", QStringLiteral("&Aumentar recuo"), "format-indent-more", QKeySequence(),
          [this] { Recuar(1); });
-    // Without an icon theme the tool bar shows the names.
-    for (QAction* a : actions())
-        if (a->icon().isNull() && a->iconText().isEmpty()) a->setIconText(a->toolTip());
+    // Without an icon theme the tool bar shows short names.
+    const std::pair<const char*, const char*> curtos[] = {{"Esquerda", "Esq."},
+                                                          {"Centro", "Centro"},
+                                                          {"Direita", "Dir."},
+                                                          {"Diminuir_Recuo", "Recuo \u2212"},
+                                                          {"Aumentar_Recuo", "Recuo +"}};
+    for (const auto& [nome, curto] : curtos)
+        if (QAction* a = Accao(QString::fromLatin1(nome)); a && a->icon().isNull())
+            a->setIconText(QString::fromUtf8(curto));
 }
 
 QAction* TEditor_Documento::Accao(const QString& nome) const {

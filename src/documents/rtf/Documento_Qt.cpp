@@ -165,17 +165,19 @@ void Preencher_Tabela(QTextCursor& c, const Tabela& t, const std::string& base) 
         const Linha_Tabela& l = t.Linhas[static_cast<std::size_t>(r)];
         for (int k = 0; k < static_cast<int>(l.Celulas.size()); ++k) {
             QTextTableCell qt_celula = tabela->cellAt(r, k);
-            if (const auto& fundo = l.Celulas[static_cast<std::size_t>(k)].Fundo) {
-                QTextTableCellFormat formato_celula = qt_celula.format().toTableCellFormat();
-                formato_celula.setBackground(QColor::fromRgb(static_cast<QRgb>(*fundo)));
-                qt_celula.setFormat(formato_celula);
-            }
             QTextCursor celula = qt_celula.firstCursorPosition();
             QTextList* lista = nullptr;
             const auto& paragrafos = l.Celulas[static_cast<std::size_t>(k)].Paragrafos;
             for (std::size_t n = 0; n < paragrafos.size(); ++n) {
                 if (n > 0) celula.insertBlock();
                 Escrever_Bloco(celula, paragrafos[n], base, lista);
+            }
+            // The cell's format is kept in the same mark as its first paragraph's character
+            // format, so the shading goes on once that paragraph is written.
+            if (const auto& fundo = l.Celulas[static_cast<std::size_t>(k)].Fundo) {
+                QTextTableCellFormat formato_celula = qt_celula.format().toTableCellFormat();
+                formato_celula.setBackground(QColor::fromRgb(static_cast<QRgb>(*fundo)));
+                qt_celula.setFormat(formato_celula);
             }
         }
     }
