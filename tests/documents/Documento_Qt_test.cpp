@@ -190,8 +190,9 @@ TEST(Documento_Qt, CasosPequenosIdaEVolta) {
              EXPECT_DOUBLE_EQ(f.bottomMargin(), 20);
              const auto paragens = f.tabPositions();
              ASSERT_EQ(paragens.size(), 2);
-             EXPECT_DOUBLE_EQ(paragens[0].position, 96);
-             EXPECT_DOUBLE_EQ(paragens[1].position, 192);
+             // Measured from where the first line starts (96 - 24 pixels from the margin).
+             EXPECT_DOUBLE_EQ(paragens[0].position, 96 - 72);
+             EXPECT_DOUBLE_EQ(paragens[1].position, 192 - 72);
          }},
         {"marcas", "{\\pntext\\'95\\tab}\\li720 um\\par{\\pntext\\'95\\tab}dois\\par\\pard tres\\par",
          [](const QTextDocument& d) {

@@ -75,9 +75,11 @@ QTextBlockFormat Paragrafo_Qt(const Formato_Paragrafo& p) {
     f.setTopMargin(Pixeis(p.Antes));
     f.setBottomMargin(Pixeis(p.Depois));
     if (!p.Tabulacoes.empty()) {
+        // RTF measures tab stops from the margin, Qt from where the first line starts.
+        const double inicio = f.leftMargin() + f.textIndent();
         QList<QTextOption::Tab> paragens;
         for (int t : p.Tabulacoes)
-            paragens.append(QTextOption::Tab(Pixeis(t), QTextOption::LeftTab));
+            paragens.append(QTextOption::Tab(Pixeis(t) - inicio, QTextOption::LeftTab));
         f.setTabPositions(paragens);
     }
     return f;
@@ -99,7 +101,7 @@ Formato_Paragrafo Paragrafo_Modelo(const QTextBlock& b) {
     p.Antes = Twips(f.topMargin());
     p.Depois = Twips(f.bottomMargin());
     for (const QTextOption::Tab& t : f.tabPositions()) {
-        const int twips = std::clamp(Twips(t.position), 0, 31680);
+        const int twips = std::clamp(Twips(t.position + f.leftMargin() + f.textIndent()), 0, 31680);
         if (p.Tabulacoes.empty() || twips > p.Tabulacoes.back()) p.Tabulacoes.push_back(twips);
     }
     if (b.textList() != nullptr) {
