@@ -83,6 +83,12 @@ TEST(Leitor_Rtf, CadaConstrucaoLeComoEsperado) {
              EXPECT_EQ(p.Trocos[2].Formato.Meios_Pontos, 31);
              EXPECT_EQ(p.Trocos[3].Formato, Letra("Arial"));
          }},
+        {"texto antes da tabela de fontes e texto na fonte base: um só troço",
+         "{\\rtf1 a{\\fonttbl{\\f0 Arial;}}\\f0 b\\par}",
+         [](const Documento& d) {
+             ASSERT_EQ(Par(d, 0).Trocos.size(), 1u);
+             EXPECT_EQ(Par(d, 0).Trocos[0], (Troco{"ab", Letra("Arial")}));
+         }},
         {"alinhamentos e recuos, repostos por \\pard",
          "{\\rtf1\\qc\\li100\\ri200\\fi-50\\sb10\\sa20\\tx900\\tx300\\tx900 um\\par\\qr dois\\par\\pard\\qj "
          "tres\\par\\pard "

@@ -617,8 +617,16 @@ void Leitor::Terminar() {
     };
     auto nomear_paragrafo = [&](Paragrafo& p) {
         nomear(p.Letra_Fim);
-        for (Troco& t : p.Trocos)
+        // Runs that only differed by naming the base font or not become one.
+        std::vector<Troco> trocos;
+        for (Troco& t : p.Trocos) {
             nomear(t.Formato);
+            if (!trocos.empty() && trocos.back().Formato == t.Formato)
+                trocos.back().Texto += t.Texto;
+            else
+                trocos.push_back(std::move(t));
+        }
+        p.Trocos = std::move(trocos);
     };
     for (Bloco& b : doc_.Blocos) {
         if (auto* p = std::get_if<Paragrafo>(&b)) {
