@@ -191,7 +191,7 @@ void Leitor::Texto(std::string_view utf8) {
                     nome_fonte_.erase(0, 1);
                 if (!nome_fonte_.empty() && nome_fonte_.size() <= 128) fontes_[fonte_entrada_] = nome_fonte_;
                 nome_fonte_.clear();
-            } else if (nome_fonte_.size() < 256) {
+            } else if (nome_fonte_.size() < 256 && static_cast<unsigned char>(c) >= 0x20) {
                 nome_fonte_ += c;
             }
         }
