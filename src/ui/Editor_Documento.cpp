@@ -364,13 +364,12 @@ void TEditor_Documento::Alinhar(Qt::Alignment a) {
 void TEditor_Documento::Alternar_Marcas() {
     QTextCursor c = texto_->textCursor();
     c.beginEditBlock();
-    if (QTextList* lista = c.currentList()) {
+    if (c.currentList() != nullptr) {
         // Every paragraph of the selection leaves its list.
         const int fim = c.selectionEnd();
         for (QTextBlock b = texto_->document()->findBlock(c.selectionStart());
              b.isValid() && b.position() <= fim; b = b.next())
             if (QTextList* l = b.textList()) l->remove(b);
-        (void)lista;
     } else {
         // The bullet hangs left of the text: the paragraph gets room for it.
         if (c.blockFormat().leftMargin() < Recuo_Passo) {

@@ -98,6 +98,14 @@ TEST_F(Editor, AccoesDeFormatoGuardadasEmRtfETextoSimples) {
     ASSERT_TRUE(e->Guardar_Em(QString::fromStdString((pasta_ / "nota.txt").string())));
     EXPECT_EQ(orvalis_testes::Ler_Ficheiro(pasta_ / "nota.txt"), "um dois\ntrês\nquatro");
     EXPECT_EQ(e->Caminho(), QString::fromStdString((pasta_ / "nota.txt").string()));
+
+    // "Marcas" again takes the item out of its list.
+    c.setPosition(t->document()->findBlockByNumber(1).position());
+    t->setTextCursor(c);
+    EXPECT_TRUE(e->Accao("Marcas")->isChecked());
+    e->Accao("Marcas")->trigger();
+    EXPECT_EQ(t->document()->findBlockByNumber(1).textList(), nullptr);
+    EXPECT_FALSE(e->Accao("Marcas")->isChecked());
 }
 
 TEST_F(Editor, FicheiroSoDeLeituraRecusadoSemPerderOAntigo) {
