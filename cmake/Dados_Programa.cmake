@@ -146,8 +146,10 @@ endif()
 
 add_custom_target(dados_programa ALL DEPENDS ${_dados_saidas})
 # The end-to-end tests run the programs against this tree.
-if(TARGET orvalis_cli_tests)
-  add_dependencies(orvalis_cli_tests dados_programa)
-endif()
+foreach(testes orvalis_cli_tests orvalis_render_tests orvalis_ui_tests)
+  if(TARGET ${testes})
+    add_dependencies(${testes} dados_programa)
+  endif()
+endforeach()
 
 install(DIRECTORY ${ORVALIS_RAIZ_PROGRAMA}/ DESTINATION share/orvalis)

@@ -16,12 +16,12 @@
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
 #include "ui/Dialogo_Janela.hpp"
+#include "ui/Editor_Documento.hpp"
 #include "ui/Estilo_Janelas.hpp"
 #include "ui/Imagem_Empacotada.hpp"
 #include "vibration/windows/Janelas_Diagramas.hpp"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -29,7 +29,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace orvalis {
@@ -333,10 +332,8 @@ void TGestor_Calculo::Abrir_Documento(const QString& caminho, const QString& tit
                 this);
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(Qs_Caminho(fs::absolute(encontrado, erro)))))
-        Dialogo(titulo,
-                QStringLiteral("Não há neste computador um programa para abrir ") + Qs_Caminho(encontrado),
-                Sem_Botoes, QStringLiteral("TErro"), this);
+    TEditor_Documento editor(titulo, Qs_Caminho(encontrado), this);
+    editor.exec();
 }
 
 void TGestor_Calculo::Abrir_Informacoes() {

@@ -3,9 +3,9 @@
 // floor type of the slab being edited. It reads the manufacturer's catalogue, searches it for the
 // slab under the filters stored in the slab's record, draws every shown type as a strip of result
 // cards, and hands the record back with the chosen type ("Escolher"). From the highlighted type it
-// prints the design summary and opens the type's data; the diagrams window and the document
-// editor come later (their entries say so, or open the document in the system's viewer). What the
-// window shows and writes is the model's (Modelo_Gestor_Calculo); the window draws it.
+// prints the design summary, opens the type's data and its diagrams; "Informações" and
+// "Descritiva" open their notes in the document editor (TEditor_Documento). What the window shows
+// and writes is the model's (Modelo_Gestor_Calculo); the window draws it.
 #include "catalogue/Gestor_Calculo.hpp"
 #include "ui/Janela_Edicao.hpp"
 

@@ -18,11 +18,15 @@
 #include "report/windows/UFRView.hpp"
 #include "ui/Apoio_Janelas.hpp"
 #include "ui/Dialogo_Janela.hpp"
+#include "ui/Editor_Documento.hpp"
 #include "vibration/windows/UFDesenhaDiagramas.hpp"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextTable>
 #include <QToolButton>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -320,4 +324,64 @@ TEST_F(Janela_Gestor, DiagramasEDinamicaDoTipoDestacado) {
             Botao(*g, "Diagramas")->click();
         EXPECT_EQ(aberta, QString::fromLatin1(c.Classe));
     }
+}
+
+// "Descritiva" opens the calculation note of the generic folder in the document editor, under the
+// caller's caption; an edit saved there is in the note when it is opened again, with the note's
+// tables and accents as they were. A missing note is told, and no editor opens.
+TEST_F(Janela_Gestor, DescritivaAbreANotaNoEditorEGuardaAEdicao) {
+    const fs::path genericos = pasta_ / "Genericos";
+    fs::create_directories(genericos);
+    fs::copy_file(fs::path(ORVALIS_RAIZ_CONSTRUIDA) / "RES" / "Genericos" / "Memoria.rtf",
+                  genericos / "Memoria.rtf");
+    Var_Global().Caminho_Genericos = genericos.string() + "/";
+    const auto g = Abrir(orvalis_testes::Laje_De_Teste(3.4, 0));
+
+    auto tabelas = [](const QTextDocument* d) {
+        int n = 0;
+        for (auto it = d->rootFrame()->begin(); !it.atEnd(); ++it)
+            n += qobject_cast<QTextTable*>(it.currentFrame()) != nullptr;
+        return n;
+    };
+    QString titulo, antes, depois;
+    int tabelas_antes = -1, tabelas_depois = -2;
+    bool guardou = false;
+    orvalis_testes::Quando_Aberta<TEditor_Documento>([&](TEditor_Documento* e) {
+        titulo = e->windowTitle();
+        antes = e->Texto()->toPlainText();
+        tabelas_antes = tabelas(e->Texto()->document());
+        QTextCursor c(e->Texto()->document());
+        c.insertText(QStringLiteral("Obra: edifício de habitação, piso 2"));
+        c.insertBlock();
+        guardou = e->Guardar();
+        e->reject();
+    });
+    Botao(*g, "Descritiva")->click();
+    EXPECT_EQ(titulo, QStringLiteral("Memoria Descritiva de Cálculo"));
+    EXPECT_TRUE(guardou);
+    EXPECT_TRUE(antes.startsWith(QStringLiteral("MEMÓRIA DESCRITIVA E JUSTIFICATIVA DE CÁLCULO")))
+        << antes.left(200).toStdString();
+    EXPECT_GT(tabelas_antes, 0);
+
+    orvalis_testes::Quando_Aberta<TEditor_Documento>([&](TEditor_Documento* e) {
+        depois = e->Texto()->toPlainText();
+        tabelas_depois = tabelas(e->Texto()->document());
+        e->reject();
+    });
+    Botao(*g, "Descritiva")->click();
+    EXPECT_EQ(depois, QStringLiteral("Obra: edifício de habitação, piso 2\n") + antes);
+    EXPECT_EQ(tabelas_depois, tabelas_antes);
+
+    // Without the note: the message (answered automatically here) and no editor.
+    fs::remove(genericos / "Memoria.rtf");
+    bool abriu = false;
+    QTimer::singleShot(300, [&abriu] {
+        if (auto* e = qobject_cast<TEditor_Documento*>(QApplication::activeModalWidget())) {
+            abriu = true;
+            e->done(QDialog::Rejected);
+        }
+    });
+    Botao(*g, "Descritiva")->click();
+    orvalis_testes::Esperar([] { return false; }, 400);
+    EXPECT_FALSE(abriu);
 }
