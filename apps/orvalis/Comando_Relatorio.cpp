@@ -6,6 +6,7 @@
 
 #include "Comandos.hpp"
 #include "Lista_Reporte.hpp"
+#include "Opcoes_Vaos.hpp"
 #include "Relatorio_Saida.hpp"
 #include "documents/Documentos.hpp"
 #include "report/Script_Reporte.hpp"
@@ -86,6 +87,8 @@ std::function<int()> Preparar_Documento(const Documento_Relatorio& d, CLI::App& 
         app.add_option("--tipo", p.Tipo, "Tipo do catálogo (1 = o primeiro)")
             ->required()
             ->check(CLI::PositiveNumber);
+    } else if (d.Tipo == Uso_Tipo::Tabela_Vaos) {
+        Acrescentar_Opcoes_Vaos(app, p.Vaos);
     }
     if (d.Tipo != Uso_Tipo::Nenhum)
         app.add_option("--catalogo", p.Catalogo, "Catálogo em texto simples (por omissão, o do fabricante)");

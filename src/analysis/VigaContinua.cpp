@@ -13,8 +13,8 @@ constexpr int Nos = 101;
 constexpr int Max_Equacoes = 2 * Nos - 2;
 constexpr int Meia_Banda = 3;
 
-// A point (load or support) at abscissa s falls on node "nearest integer to s/dx + 0.51111".
-constexpr double Desvio_No = 0.51111;
+// The stiffer zone around the interior support is counted in elements from L1/dx + 0.51111.
+constexpr double Desvio_Zona = 0.51111;
 constexpr double Inverso_Dois_Pi = 0.15915494309189535;
 constexpr double Cem_Sobre_g = 10.193679918450561; // 100 / 9.81
 
@@ -28,9 +28,12 @@ double Inteiro_Mais_Proximo(double x) {
     return std::fmod(base, 2.0) == 0.0 ? base : base + 1.0;
 }
 
-// Node (1..101) of the point at abscissa s; 0 when it lies off the mesh (or s/dx is not a number).
+// Node (1..101) nearest to the point at abscissa s (node k sits at (k - 1)*dx, a point halfway
+// between two nodes goes to the even k - 1); 0 when it lies off the mesh (or s/dx is not a number).
+// The interior support and the concentrated loads are placed by this rule, so a support given at
+// 3.40 m with dx = 0.076 m sits at 3.42 m, within dx/2 of where the user put it.
 int No_Da_Abcissa(double s, double dx) {
-    const double n = Inteiro_Mais_Proximo(s / dx + Desvio_No);
+    const double n = Inteiro_Mais_Proximo(s / dx) + 1.0;
     return n >= 1.0 && n <= Nos ? static_cast<int>(n) : 0;
 }
 
@@ -364,8 +367,8 @@ void Dois_Tramos(Resultado_Viga& r, double& f, double& massa_modal, double EI1, 
     for (int e = 1; e <= Elementos; ++e)
         s.ei[e] = EI1;
     const double nl1 = L1 / dx;
-    const int lo = Inteiro_Limitado(nl1 + Desvio_No - 0.15 * nl1 - 1.0, 1, Elementos + 1);
-    const int hi = Inteiro_Limitado(nl1 + Desvio_No + 0.15 * L2 / dx + 1.0, 0, Elementos);
+    const int lo = Inteiro_Limitado(nl1 + Desvio_Zona - 0.15 * nl1 - 1.0, 1, Elementos + 1);
+    const int hi = Inteiro_Limitado(nl1 + Desvio_Zona + 0.15 * L2 / dx + 1.0, 0, Elementos);
     for (int e = lo; e <= hi; ++e)
         s.ei[e] = EI2;
 

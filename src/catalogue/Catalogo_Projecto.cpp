@@ -25,19 +25,33 @@ Configuracao_Global& Definicoes_Projecto(const Registo_Laje* laje, const Avisar_
         laje ? std::optional<int>(Numero_Fabricante_Valido(laje->Fabricante_Numero)) : std::nullopt, avisar);
 }
 
-Resultado Ler_Catalogo_Projecto(const Registo_Laje& laje, const std::optional<std::string>& simples,
-                                Catalogo_Pavimentos& catalogo, const Avisar_Utilizador& avisar) {
+namespace {
+
+Resultado Ler_Catalogo_De(const Registo_Laje* laje, const std::optional<std::string>& simples,
+                          Catalogo_Pavimentos& catalogo, const Avisar_Utilizador& avisar) {
     if (simples) {
         catalogo = Ler_Catalogo(*simples, Variante_Leitura::Gestor);
         if (catalogo.Ficheiro_Em_Falta) return Resultado::Falha("Falta o Ficheiro do catálogo: " + *simples);
         return Resultado::Feito();
     }
-    const Configuracao_Global& cfg = Definicoes_Projecto(&laje, avisar);
+    const Configuracao_Global& cfg = Definicoes_Projecto(laje, avisar);
     const std::filesystem::path empacotado = Procurar_Ficheiro(cfg.Ficheiro_Catalogo);
     auto lido = Modelo_Gestor_Calculo::Ler_Catalogo_Empacotado(empacotado, Pasta_Temporaria());
     if (!lido) return Resultado::Falha("Falta o Ficheiro do catálogo: " + cfg.Ficheiro_Catalogo);
     catalogo = std::move(*lido);
     return Resultado::Feito();
+}
+
+} // namespace
+
+Resultado Ler_Catalogo_Projecto(const Registo_Laje& laje, const std::optional<std::string>& simples,
+                                Catalogo_Pavimentos& catalogo, const Avisar_Utilizador& avisar) {
+    return Ler_Catalogo_De(&laje, simples, catalogo, avisar);
+}
+
+Resultado Ler_Catalogo_Fabricante(const std::optional<std::string>& simples, Catalogo_Pavimentos& catalogo,
+                                  const Avisar_Utilizador& avisar) {
+    return Ler_Catalogo_De(nullptr, simples, catalogo, avisar);
 }
 
 } // namespace orvalis

@@ -33,4 +33,8 @@ Configuracao_Global& Definicoes_Projecto(const Registo_Laje* laje, const Avisar_
 Resultado Ler_Catalogo_Projecto(const Registo_Laje& laje, const std::optional<std::string>& simples,
                                 Catalogo_Pavimentos& catalogo, const Avisar_Utilizador& avisar);
 
+// The same without a project: the plain file given, or the current manufacturer's catalogue.
+Resultado Ler_Catalogo_Fabricante(const std::optional<std::string>& simples, Catalogo_Pavimentos& catalogo,
+                                  const Avisar_Utilizador& avisar);
+
 } // namespace orvalis

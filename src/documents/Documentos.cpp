@@ -12,6 +12,7 @@
 #include "documents/Relatorio_Detalhado.hpp"
 #include "documents/Relatorio_Diagramas.hpp"
 #include "documents/Relatorio_Dimensionamento.hpp"
+#include "documents/Relatorio_Vaos.hpp"
 #include "documents/Relatorios_Cargas.hpp"
 #include "documents/Tabelas_Tecnicas.hpp"
 
@@ -203,6 +204,18 @@ Resultado Documento_Diagramas(const Pedido_Documento& p, TReporte& r, Apresentac
     return Resultado::Feito();
 }
 
+// The load-span table of the current manufacturer's catalogue (or of the plain file given).
+Resultado Documento_Vaos(const Pedido_Documento& p, TReporte& r, Apresentacao_Reporte& ap) {
+    if (auto valido = Validar_Opcoes_Vaos(p.Vaos); !valido) return valido;
+    Catalogo_Pavimentos cat;
+    if (auto lido = Ler_Catalogo_Fabricante(p.Catalogo, cat, Avisos(ap)); !lido) return lido;
+    if (p.Catalogo) Definicoes_Projecto(nullptr, Avisos(ap));
+    if (cat.Tipos.empty()) return Resultado::Falha("O catálogo não tem tipos de laje.");
+    const Tabela_Vaos_Admissiveis tabela = Tabela_Vaos(cat, p.Vaos);
+    Imprimir_Tabela_Vaos(cat, tabela, Empresa_Do_Utilizador(), r, ap);
+    return Resultado::Feito();
+}
+
 const std::string Projecto_Do_Documento = "Ficheiro de projecto (.Orvalis)";
 const std::string Peca_Da_Lista = "Peça da lista (1 a 12)";
 
@@ -251,6 +264,10 @@ const std::vector<Documento_Relatorio>& Documentos_Relatorio() {
          Projecto_Do_Documento, T::Mostrado, 0, "", Documento_Dimensionamento},
         {"detalhado", "Dimensionamento detalhado do tipo escolhido no projecto (A4)", U::Obrigatorio,
          Projecto_Do_Documento, T::Nenhum, 0, "", Documento_Detalhado},
+        {"vaos",
+         "Tabela de Vãos Admissíveis de todos os tipos do catálogo para as sobrecargas indicadas (A4 "
+         "horizontal, uma folha por altura)",
+         U::Nenhum, "", T::Tabela_Vaos, 0, "", Documento_Vaos},
         {"diagramas", "Deformadas e diagramas de esforços de um tipo da lista mostrada (A3 horizontal)",
          U::Obrigatorio, Projecto_Do_Documento, T::Mostrado, 0, "", Documento_Diagramas},
     };

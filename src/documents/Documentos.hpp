@@ -6,6 +6,7 @@
 // command line ("orvalis relatorio <nome>") and the windows call the same functions; the caller
 // owns the report (the process-wide one, Reporte(), is named only at the outermost call) and has
 // the painting machinery started before it calls.
+#include "catalogue/Tabela_Vaos.hpp"
 #include "core/Resultado.hpp"
 
 #include <array>
@@ -31,6 +32,7 @@ struct Pedido_Documento {
     std::array<bool, 3> Modo_Exacto{};
     std::optional<std::string> Catalogo; // a plain catalogue file instead of the manufacturer's
     int Item = 1;                        // 1-based piece of a fixed catalogue (joist, block, tile)
+    Opcoes_Tabela_Vaos Vaos;             // loads and choices of a load-span table
 
     bool Com_Projecto() const { return Registo != nullptr || !Projecto.empty(); }
 };
@@ -38,8 +40,9 @@ struct Pedido_Documento {
 enum class Uso_Projecto { Nenhum, Opcional, Obrigatorio };
 
 // Which type a document prints: none, the N-th type the calculation manager shows for the project
-// (under its stored filters and the deflection limit asked), or the N-th type of the catalogue.
-enum class Uso_Tipo { Nenhum, Mostrado, Catalogo };
+// (under its stored filters and the deflection limit asked), or the N-th type of the catalogue; or
+// every type of the catalogue under the loads of a load-span table.
+enum class Uso_Tipo { Nenhum, Mostrado, Catalogo, Tabela_Vaos };
 
 struct Documento_Relatorio {
     std::string Nome, Descricao;

@@ -116,9 +116,11 @@ TEST(Viga_Um_Tramo, EstacaoDaCargaConcentrada) {
         {5, 2.00, 40},
         {5, 2.02, 40},
         {5, 2.05, 41},
-        // s/dx + 0.51111 falls exactly on a half here: the tie goes to the even node (40).
-        {100, 38.98889, 39},
-        {100, 39.98889, 39},
+        // Halfway between two nodes (dx = 1 m): the tie goes to the even station.
+        {100, 38.5, 38},
+        {100, 39.5, 40},
+        {100, 39.49, 39},
+        {100, 39.51, 40},
     };
     for (const auto& caso : casos) {
         Dados d;
@@ -218,6 +220,72 @@ TEST(Viga_Dois_Vaos, DoisVaosDeQuatroMetros) {
     for (double m : c[Bloco_Massa_Modal])
         soma_massa += m;
     EXPECT_NEAR(c.massa, 0.981 * soma_massa, 1e-9);
+}
+
+// Station of the interior support: the two stations beside it are drawn onto its faces with zero
+// deflection, so it is the middle of the only three inner stations in a row without deflection.
+int Estacao_Do_Apoio(const Calculo& c) {
+    const auto v = c[Bloco_Flecha];
+    for (int i = 2; i < Estacoes_Viga - 2; ++i)
+        if (v[i - 1] == 0 && v[i] == 0 && v[i + 1] == 0) return i;
+    return -1;
+}
+
+TEST(Viga_Dois_Vaos, ApoioInteriorNoNoMaisProximo) {
+    struct Caso {
+        double L1, L2;
+        int estacao; // station of the support, at estacao * dx
+    };
+    const Caso casos[] = {
+        {4.0, 4.0, 50},         // dx = 0.08: exactly on a node
+        {3.4, 4.2, 45},         // dx = 0.076: 3.40 m is 44.74 dx, the support goes to 3.42 m
+        {4.2, 3.4, 55},         // the mirror: 4.20 m is 55.26 dx, at 4.18 m
+        {2.0, 4.0, 33},         // dx = 0.06: 33.33 dx
+        {3.90625, 2.34375, 62}, // dx = 0.0625: 62.5 dx, the tie goes to the even station
+        {2.34375, 3.90625, 38}, // 37.5 dx: likewise
+    };
+    for (const auto& caso : casos) {
+        Dados d = Dois_Vaos_De_Quatro();
+        d.L1 = caso.L1;
+        d.L2 = caso.L2;
+        const Calculo c = Calcular(d);
+        const double dx = (caso.L1 + caso.L2) / 100;
+        const int b = caso.estacao;
+        EXPECT_EQ(Estacao_Do_Apoio(c), b) << caso.L1 << " + " << caso.L2;
+        EXPECT_EQ(c[Bloco_Flecha][b], 0) << caso.L1 << " + " << caso.L2;
+        EXPECT_NEAR(c[Bloco_Abcissa][b], b * dx, 1e-9) << caso.L1 << " + " << caso.L2;
+        EXPECT_LE(std::abs(c[Bloco_Abcissa][b] - caso.L1), dx / 2 + 1e-9) << caso.L1 << " + " << caso.L2;
+    }
+}
+
+TEST(Viga_Dois_Vaos, CargaConcentradaNoNoMaisProximo) {
+    // 3.40 + 4.20 m, dx = 0.076 m, no uniform load: the load W2 at a2 from the interior support
+    // acts at the station nearest to L1 + a2, W1 at the one nearest to a1.
+    struct Caso {
+        double a1, a2;
+        int estacao;
+    };
+    const Caso casos[] = {
+        {1.00, 0, 13}, // 13.16 dx
+        {1.03, 0, 14}, // 13.55 dx
+        {0, 2.00, 71}, // 5.40 m = 71.05 dx
+        {0, 1.01, 58}, // 4.41 m = 58.03 dx
+        {0, 2.05, 72}, // 5.45 m = 71.71 dx
+    };
+    for (const auto& caso : casos) {
+        Dados d;
+        d.L1 = 3.4;
+        d.L2 = 4.2;
+        d.q1 = d.q2 = 0;
+        d.a1 = caso.a1;
+        d.a2 = caso.a2;
+        (caso.a1 > 0 ? d.W1 : d.W2) = 20;
+        const Calculo c = Calcular(d);
+        // The shear jumps down by W at the load's station.
+        const auto V = c[Bloco_Corte];
+        const int k = caso.estacao;
+        EXPECT_NEAR(V[k - 1] - V[k], 20, 1e-6) << caso.a1 << " / " << caso.a2;
+    }
 }
 
 TEST(Viga_Dois_Vaos, VaosIguaisDaoResultadoSimetrico) {
@@ -343,12 +411,13 @@ TEST(Viga, ResultadoQueTransbordaNaoSaiInfinito) {
 }
 
 TEST(Viga_Dois_Vaos, ApoioInteriorNosLimitesDaMalha) {
-    // Support node 3 and node 99: the most unequal spans the mesh can carry.
+    // Support node 3 and node 99: the most unequal spans the mesh can carry (dx = 0.4 m; 1 m is
+    // 2.5 dx and goes to the even node; 39.2 m is 98 dx).
     struct Caso {
         double L1, L2;
         int estacao_apoio;
     };
-    for (const Caso& caso : {Caso{1, 39, 2}, Caso{40, 0.5, 98}}) {
+    for (const Caso& caso : {Caso{1, 39, 2}, Caso{39.2, 0.8, 98}}) {
         Dados d = Dois_Vaos_De_Quatro();
         d.L1 = caso.L1;
         d.L2 = caso.L2;

@@ -97,6 +97,12 @@ std::vector<Caso> Casos() {
     }
     documento("paineis", "paineis");
     documento("tabelas", "tabelas");
+    // Load-span tables: the manufacturer's catalogue in JSON, one span with the defaults and two
+    // spans with other loads and limit; the printed table of a three-type catalogue (two heights).
+    c.push_back({"cli/referencias/vaos.json", "vaos --json"});
+    c.push_back({"cli/referencias/vaos-dois_tramos.json",
+                 "vaos --tramos 2 --flecha 300 --acabamentos 1.5 --divisorias 1 --sobrecargas 2,4,6 --json"});
+    documento("vaos", "vaos --catalogo " + Aspas(ORVALIS_TESTES_DIR "/documents/data/catalogo_vaos.txt"));
     return c;
 }
 
