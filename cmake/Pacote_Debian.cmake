@@ -2,7 +2,8 @@
 # orvalis-designer_<version>_<arch>.deb, installing under /usr what "cmake --install" lays out
 # (the two programs, the data tree in share/orvalis, the desktop entry, icon, file type and
 # AppStream description). Its dependencies are Debian's own Qt 6 packages: computed from the
-# programs by dpkg-shlibdeps when it is there (package dpkg-dev), otherwise named here.
+# programs by dpkg-shlibdeps when it is there (package dpkg-dev), otherwise named here (the Qt
+# libraries the programs are linked with; Qt Charts is not among them).
 
 set(CPACK_PACKAGE_NAME orvalis-designer)
 set(CPACK_PACKAGE_VENDOR "Orvalis")
@@ -10,10 +11,9 @@ set(CPACK_PACKAGE_CONTACT "Orvalis, apoio técnico <apoio.tecnico@orvalis.exampl
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "composite floor slab design / dimensionamento de lajes mistas")
-# Debian's long description: one paragraph per language, lines of a blank-started text.
+# Debian's long description, after the summary line CPack puts first: one paragraph per language.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "composite floor slab design / dimensionamento de lajes mistas
-Orvalis Designer designs composite floor slabs: a profiled steel deck that is
+  "Orvalis Designer designs composite floor slabs: a profiled steel deck that is
 permanent formwork and reinforcement for a concrete topping, over one or two
 spans. It checks every slab type of the deck maker's catalogue for strength,
 longitudinal shear, deflection and vibration comfort, lists the types that
@@ -38,7 +38,7 @@ if(ORVALIS_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6charts6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6network6 (>= 6.4), libstdc++6 (>= 12), libc6 (>= 2.36)")
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6network6 (>= 6.4), libstdc++6 (>= 12), libgcc-s1, libc6 (>= 2.36)")
 endif()
 # Qt's own dialogs in Portuguese; xdg-open for the help documents, the web page and the mail.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
