@@ -57,7 +57,9 @@ TMainForm::TMainForm(QWidget* pai, Coordenador_Janelas* coordenador)
       coordenador_(coordenador != nullptr ? coordenador : &Coordenador_Processo()) {
     setWindowTitle(Qs(Titulo_Aplicacao));
     setObjectName(QStringLiteral("TMainForm"));
-    setWindowIcon(QIcon(Desenhar_Botao(Imagem_Botao::Nova_Laje, 64)));
+    // The icon of the desktop entry when the program is installed; the drawn one otherwise.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("pt.orvalis.Designer"),
+                                   QIcon(Desenhar_Botao(Imagem_Botao::Nova_Laje, 64))));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     QLinearGradient fundo(0, 0, 0, 1000);
