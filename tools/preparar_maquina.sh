@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need, when missing.
+# Installs the Debian packages the build, the tests and the benchmarks need, when missing: among
+# them the validators of the desktop entry, AppStream and MIME files, and dpkg-shlibdeps, which
+# gives the Debian package its dependencies.
 set -euo pipefail
 
 PACOTES=(
@@ -12,6 +14,8 @@ PACOTES=(
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
   poppler-utils
+  desktop-file-utils appstream libxml2-utils shared-mime-info
+  dpkg-dev
 )
 
 em_falta=()

@@ -1,6 +1,7 @@
 // orvalis-designer: the desktop program. The settings are built before any window (folders, the
-// manufacturer, the configuration file), then the main window shows with its splash. Asking for the
-// help or the version is answered before Qt starts, so it works where no display is.
+// manufacturer, the configuration file), then the main window shows with its splash, and the
+// project files named on the command line open. Asking for the help or the version is answered
+// before Qt starts, so it works where no display is.
 #include "ui/Main.hpp"
 
 #include "Linha_Comandos.hpp"
@@ -12,7 +13,9 @@
 #include "ui/Traducoes.hpp"
 
 #include <QApplication>
+#include <filesystem>
 #include <iostream>
+#include <vector>
 
 int main(int argc, char** argv) {
     namespace designer = orvalis::designer;
@@ -28,16 +31,26 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    // The application object takes out the options it knows; the program itself takes none.
-    if (argc > 1) {
-        designer::Escrever_Argumento_Desconhecido(std::cerr, argv[1]);
+    // The application object takes out the options it knows; what is left are project files.
+    const designer::Argumentos_Janelas argumentos = designer::Ler_Argumentos(argc, argv);
+    if (!argumentos.Desconhecido.empty()) {
+        designer::Escrever_Argumento_Desconhecido(std::cerr, argumentos.Desconhecido);
         return 2;
+    }
+    // Relative names are taken from the folder the program was started in.
+    std::vector<std::filesystem::path> projectos;
+    for (const std::string& f : argumentos.Ficheiros) {
+        std::error_code erro;
+        const std::filesystem::path absoluto = std::filesystem::absolute(f, erro);
+        projectos.push_back(erro ? std::filesystem::path(f) : absoluto);
     }
     // Qt's own dialogs (file, colour and font pickers, standard buttons) in Portuguese.
     orvalis::Carregar_Traducoes_Qt(app);
     const QString titulo = orvalis::Qs(orvalis::Titulo_Aplicacao);
     QApplication::setApplicationName(titulo);
     QApplication::setApplicationVersion(orvalis::Qs(designer::Versao_Programa));
+    // The desktop entry the windows belong to (its icon, its name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("pt.orvalis.Designer"));
     // Report writers measure their texts with the fonts the pages are drawn with.
     orvalis::Iniciar_Render();
 
@@ -49,5 +62,7 @@ int main(int argc, char** argv) {
     orvalis::TMainForm janela;
     janela.showMaximized();
     janela.Arrancar(true);
+    // The projects named on the command line, as "Abrir Laje" would open them.
+    janela.Abrir_Projectos(projectos);
     return QApplication::exec();
 }

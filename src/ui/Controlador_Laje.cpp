@@ -104,11 +104,12 @@ void Controlador_Laje::Registo_Substituido() {
 // --- Opening
 
 bool Controlador_Laje::Atender_Pedido_Abertura() {
-    switch (coordenador_.Tomar_Pedido_Abertura()) {
+    fs::path dado;
+    switch (coordenador_.Tomar_Pedido_Abertura(&dado)) {
     case Coordenador_Janelas::Abertura::Clone:
         return Abrir_Clone_Pedido();
     case Coordenador_Janelas::Abertura::Ficheiro:
-        return Abrir_Ficheiro_Pedido();
+        return Abrir_Ficheiro_Pedido(dado);
     case Coordenador_Janelas::Abertura::Nada:
         break;
     }
@@ -128,8 +129,9 @@ bool Controlador_Laje::Abrir_Clone_Pedido() {
     return true;
 }
 
-bool Controlador_Laje::Abrir_Ficheiro_Pedido() {
-    const auto escolhido = dialogos_->Escolher_Abrir(fs::path(Var_Global().Caminho_Trabalho));
+bool Controlador_Laje::Abrir_Ficheiro_Pedido(const fs::path& dado) {
+    const auto escolhido = !dado.empty() ? std::optional<fs::path>(dado)
+                                         : dialogos_->Escolher_Abrir(fs::path(Var_Global().Caminho_Trabalho));
     // Nothing chosen: the window that was to show the file is not wanted.
     if (!escolhido) return false;
     // One file, one editor: a second one would silently overwrite what the first saves.
@@ -144,6 +146,7 @@ bool Controlador_Laje::Abrir_Ficheiro_Pedido() {
     }
     numero_fabricante_ = registo_.Fabricante_Numero;
     coordenador_.Registar_Ficheiro(janela_, *escolhido);
+    coordenador_.Projecto_Usado(*escolhido);
     emit Caminho_Mudou(QStringLiteral("(Path) ") + Qs_Caminho(*escolhido));
     Registo_Substituido();
     return true;
@@ -219,6 +222,7 @@ bool Controlador_Laje::Guardar() {
     if (!r) return false;
     estado_.Marcar_Gravacao();
     coordenador_.Registar_Ficheiro(janela_, ficheiro_.Ficheiro_Actual());
+    coordenador_.Projecto_Usado(ficheiro_.Ficheiro_Actual());
     emit Caminho_Mudou(Qs(Rotulo_Caminho(registo_)));
     return true;
 }

@@ -41,8 +41,10 @@ public:
     void Definir_Dialogos(std::unique_ptr<Dialogos_Laje> dialogos);
 
     // The main window's open request, answered when the window is first shown: the clone file, or
-    // a project file the user picks. False when the window has nothing to show: the file could not
-    // be read (the user was told), or it is open in another editor, which is brought to the front.
+    // a project file, the one the request names or else one the user picks. A project file opened
+    // or saved goes to the top of the recent-projects list. False when the window has nothing to show: the
+    // file could not be read (the user was told), or it is open in another editor, which is brought to the
+    // front.
     bool Atender_Pedido_Abertura();
 
     // The editing windows. The information window and the slab-type list change the record only
@@ -79,7 +81,7 @@ signals:
 private:
     void Registo_Substituido();
     void Carregar_Imagens();
-    bool Abrir_Ficheiro_Pedido();
+    bool Abrir_Ficheiro_Pedido(const std::filesystem::path& dado); // empty: the user picks
     bool Abrir_Clone_Pedido();
 
     Registo_Laje registo_;

@@ -1,5 +1,7 @@
 #include "ui/Coordenador_Janelas.hpp"
 
+#include "core/Pastas.hpp"
+
 #include <QWidget>
 #include <algorithm>
 
@@ -15,7 +17,10 @@ fs::path Forma_Canonica(const fs::path& p) {
 }
 } // namespace
 
-Coordenador_Janelas::Coordenador_Janelas(Configuracao_Global& cfg, QObject* pai) : QObject(pai), cfg_(cfg) {}
+Coordenador_Janelas::Coordenador_Janelas(Configuracao_Global& cfg, QObject* pai, fs::path ficheiro_recentes)
+    : QObject(pai), cfg_(cfg), ficheiro_recentes_(std::move(ficheiro_recentes)) {
+    if (!ficheiro_recentes_.empty()) recentes_ = Projectos_Recentes::Ler(ficheiro_recentes_);
+}
 
 void Coordenador_Janelas::Arrancar() {
     cfg_.Pedido_Sair = false;
@@ -26,6 +31,16 @@ void Coordenador_Janelas::Arrancar() {
 
 void Coordenador_Janelas::Pedir_Janela_Laje(Abertura_Laje abertura) {
     orvalis::Pedir_Janela_Laje(cfg_, abertura);
+    const Abertura a = abertura == Abertura_Laje::Clone      ? Abertura::Clone
+                       : abertura == Abertura_Laje::Ficheiro ? Abertura::Ficheiro
+                                                             : Abertura::Nada;
+    pedidos_.push_back({a, {}});
+    emit Mudou();
+}
+
+void Coordenador_Janelas::Pedir_Janela_Laje(const fs::path& ficheiro) {
+    orvalis::Pedir_Janela_Laje(cfg_, Abertura_Laje::Ficheiro);
+    pedidos_.push_back({Abertura::Ficheiro, ficheiro});
     emit Mudou();
 }
 
@@ -71,15 +86,24 @@ void Coordenador_Janelas::Laje_Fechada() {
     emit Mudou();
 }
 
-Coordenador_Janelas::Abertura Coordenador_Janelas::Tomar_Pedido_Abertura() {
+Coordenador_Janelas::Abertura Coordenador_Janelas::Tomar_Pedido_Abertura(fs::path* ficheiro) {
     Abertura a = Abertura::Nada;
-    if (cfg_.Abrir_Clone)
+    fs::path dado;
+    if (!pedidos_.empty()) {
+        a = pedidos_.front().Tipo;
+        dado = pedidos_.front().Ficheiro;
+        pedidos_.pop_front();
+    } else if (cfg_.Abrir_Clone) {
         a = Abertura::Clone;
-    else if (cfg_.Abrir_Ficheiro)
+    } else if (cfg_.Abrir_Ficheiro) {
         a = Abertura::Ficheiro;
+    }
+    if (ficheiro != nullptr) *ficheiro = dado;
     cfg_.Clone_Pendente = false;
-    cfg_.Abrir_Clone = false;
-    cfg_.Abrir_Ficheiro = false;
+    // The flags say again what the next window to be shown reads.
+    const Abertura seguinte = pedidos_.empty() ? Abertura::Nada : pedidos_.front().Tipo;
+    cfg_.Abrir_Clone = seguinte == Abertura::Clone;
+    cfg_.Abrir_Ficheiro = seguinte != Abertura::Nada;
     emit Mudou();
     return a;
 }
@@ -120,8 +144,35 @@ QWidget* Coordenador_Janelas::Editor_Do_Ficheiro(const fs::path& ficheiro, const
     return nullptr;
 }
 
+template <class Mudanca> void Coordenador_Janelas::Mudar_Recentes(Mudanca mudanca) {
+    if (!ficheiro_recentes_.empty()) recentes_ = Projectos_Recentes::Ler(ficheiro_recentes_);
+    mudanca(recentes_);
+    // The list is a convenience: a folder that cannot be written costs the user nothing else.
+    if (!ficheiro_recentes_.empty()) (void)recentes_.Gravar(ficheiro_recentes_);
+    emit Recentes_Mudaram();
+}
+
+void Coordenador_Janelas::Projecto_Usado(const fs::path& ficheiro) {
+    Mudar_Recentes([&](Projectos_Recentes& r) { r.Acrescentar(ficheiro); });
+}
+
+void Coordenador_Janelas::Retirar_Recente(const fs::path& ficheiro) {
+    Mudar_Recentes([&](Projectos_Recentes& r) { r.Retirar(ficheiro); });
+}
+
+void Coordenador_Janelas::Limpar_Recentes() {
+    Mudar_Recentes([](Projectos_Recentes& r) { r.Limpar(); });
+}
+
+void Coordenador_Janelas::Reler_Recentes() {
+    if (ficheiro_recentes_.empty()) return;
+    recentes_ = Projectos_Recentes::Ler(ficheiro_recentes_);
+    emit Recentes_Mudaram();
+}
+
 Coordenador_Janelas& Coordenador_Processo() {
-    static Coordenador_Janelas coordenador(Var_Global());
+    static Coordenador_Janelas coordenador(Var_Global(), nullptr,
+                                           Ficheiro_Projectos_Recentes(Pasta_Utilizador()));
     return coordenador;
 }
 

@@ -1,7 +1,9 @@
 #include "ui/Main.hpp"
 
 #include "core/Codificacao.hpp"
+#include "core/Ficheiro_Registo.hpp"
 #include "core/Procurar_Ficheiro.hpp"
+#include "core/Projectos_Recentes.hpp"
 #include "core/windows/FConfig_Utilizador.hpp"
 #include "documents/Documentos.hpp"
 #include "report/windows/Apresentacao_Janelas.hpp"
@@ -55,7 +57,9 @@ TMainForm::TMainForm(QWidget* pai, Coordenador_Janelas* coordenador)
       coordenador_(coordenador != nullptr ? coordenador : &Coordenador_Processo()) {
     setWindowTitle(Qs(Titulo_Aplicacao));
     setObjectName(QStringLiteral("TMainForm"));
-    setWindowIcon(QIcon(Desenhar_Botao(Imagem_Botao::Nova_Laje, 64)));
+    // The icon of the desktop entry when the program is installed; the drawn one otherwise.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("pt.orvalis.Designer"),
+                                   QIcon(Desenhar_Botao(Imagem_Botao::Nova_Laje, 64))));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     QLinearGradient fundo(0, 0, 0, 1000);
@@ -131,6 +135,16 @@ void TMainForm::Criar_Menus() {
     abrir->setShortcut(QKeySequence::Open);
     ficheiro->addAction(fechar_);
     ficheiro->addAction(guardar_);
+    ficheiro->addSeparator();
+    recentes_ = ficheiro->addMenu(QStringLiteral("Projectos recentes"));
+    recentes_->setObjectName(QStringLiteral("Projectos_Recentes"));
+    recentes_->menuAction()->setObjectName(QStringLiteral("Menu_Projectos_Recentes"));
+    Dimensionar_Itens(recentes_, QSize(250, 25), 16);
+    recentes_->setToolTipsVisible(true);
+    // Another copy of the program may have changed the list since it was last shown.
+    connect(ficheiro, &QMenu::aboutToShow, coordenador_, &Coordenador_Janelas::Reler_Recentes);
+    connect(coordenador_, &Coordenador_Janelas::Recentes_Mudaram, this, &TMainForm::Actualizar_Recentes);
+    Actualizar_Recentes();
     ficheiro->addSeparator();
     QAction* sair = ficheiro->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
     sair->setObjectName(QStringLiteral("Sair"));
@@ -370,9 +384,12 @@ void TMainForm::Actualizar_Em_Linha() {
         a->setEnabled(em_linha);
 }
 
-QMdiSubWindow* TMainForm::Abrir_Janela_Laje(Abertura_Laje abertura) {
+QMdiSubWindow* TMainForm::Abrir_Janela_Laje(Abertura_Laje abertura, const fs::path& ficheiro) {
     QThread::msleep(30);
-    coordenador_->Pedir_Janela_Laje(abertura);
+    if (ficheiro.empty())
+        coordenador_->Pedir_Janela_Laje(abertura);
+    else
+        coordenador_->Pedir_Janela_Laje(ficheiro);
     // A new record from the settings of this moment (today's date, working folder, manufacturer).
     const Registo_Laje registo = Registo_Laje_Novo(Parametros_Registo_Novo_De(Var_Global(), Data_De_Hoje()));
     const QString rotulo = Qs(Rotulo_Caminho_Novo(registo.Ficheiro.Utf8()));
@@ -396,6 +413,47 @@ void TMainForm::Abrir_Laje() {
 
 void TMainForm::Criar_Clone() {
     Abrir_Janela_Laje(Abertura_Laje::Clone);
+}
+
+void TMainForm::Abrir_Projecto(const fs::path& ficheiro) {
+    std::error_code erro;
+    const fs::path absoluto = fs::absolute(ficheiro, erro);
+    Abrir_Janela_Laje(Abertura_Laje::Ficheiro, (erro ? ficheiro : absoluto).lexically_normal());
+}
+
+void TMainForm::Abrir_Projectos(const std::vector<fs::path>& ficheiros) {
+    for (const fs::path& f : ficheiros)
+        Abrir_Projecto(f);
+}
+
+void TMainForm::Abrir_Recente(const fs::path& ficheiro) {
+    std::error_code erro;
+    if (!fs::is_regular_file(ficheiro, erro)) {
+        coordenador_->Retirar_Recente(ficheiro);
+        Dialogo(QStringLiteral("Projectos recentes"),
+                QStringLiteral("O ficheiro %1 já não existe; foi retirado da lista de projectos recentes.")
+                    .arg(Qs(Caminho_Entre_Aspas(ficheiro))),
+                Sem_Botoes, QStringLiteral("TWarning"), this);
+        return;
+    }
+    Abrir_Projecto(ficheiro);
+}
+
+void TMainForm::Actualizar_Recentes() {
+    recentes_->clear();
+    const auto& lista = coordenador_->Recentes().Lista();
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        const fs::path ficheiro = lista[i];
+        QAction* a = recentes_->addAction(Qs(Texto_Item_Recente(i, ficheiro)), this,
+                                          [this, ficheiro] { Abrir_Recente(ficheiro); });
+        a->setObjectName(QStringLiteral("Recente_%1").arg(i + 1));
+        a->setToolTip(Qs_Caminho(ficheiro));
+        a->setStatusTip(Qs_Caminho(ficheiro));
+    }
+    recentes_->addSeparator();
+    recentes_->addAction(QStringLiteral("Limpar lista"), coordenador_, &Coordenador_Janelas::Limpar_Recentes)
+        ->setObjectName(QStringLiteral("Limpar_Recentes"));
+    recentes_->menuAction()->setEnabled(!lista.empty());
 }
 
 void TMainForm::Lista_Catalogo_Fechada() {

@@ -5,16 +5,20 @@
 // items that act on slab windows enabled only when there is one.
 //
 // The main window and the slab windows talk through the window coordinator: the main window raises
-// the open and close requests, the slab windows answer them.
+// the open and close requests, the slab windows answer them. The file menu lists the recent
+// projects the coordinator keeps.
 #include "core/Regras_Principal.hpp"
 #include "ui/Coordenador_Janelas.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <filesystem>
+#include <vector>
 
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMenu;
 class QMdiSubWindow;
 class QTimer;
 class QToolBar;
@@ -41,6 +45,15 @@ public:
     void Nova_Laje();
     void Abrir_Laje();
     void Criar_Clone();
+    // A project file opened in a slab window as "Abrir Laje" does, without asking for it (files
+    // named on the command line, one window each, in order). A file that cannot be read is said
+    // by its slab window, which then closes; the main window stays.
+    void Abrir_Projecto(const std::filesystem::path& ficheiro);
+    void Abrir_Projectos(const std::vector<std::filesystem::path>& ficheiros);
+    // An entry of "Projectos recentes": a file that is gone is said and leaves the list.
+    void Abrir_Recente(const std::filesystem::path& ficheiro);
+    // The "Projectos recentes" submenu of the file menu.
+    QMenu* Menu_Recentes() const { return recentes_; }
     void Abrir_Lista_Prefabricados(Tipo_Prefabricado tipo);
     // A catalogue list window was closed: its place is free again.
     void Lista_Catalogo_Fechada();
@@ -65,7 +78,8 @@ private:
     void Criar_Menus();
     void Criar_Botoes();
     void Criar_Barra_Estado();
-    QMdiSubWindow* Abrir_Janela_Laje(Abertura_Laje abertura);
+    QMdiSubWindow* Abrir_Janela_Laje(Abertura_Laje abertura, const std::filesystem::path& ficheiro = {});
+    void Actualizar_Recentes();
     void Abrir_Documento(const char* nome);
     void Abrir_Pagina(int banner);
     void Enviar_Correio();
@@ -85,6 +99,7 @@ private:
     QAction* fechar_ = nullptr;
     QAction* guardar_ = nullptr;
     QAction* fechar_todas_ = nullptr;
+    QMenu* recentes_ = nullptr;
     QList<QAction*> em_linha_; // actions that need the network
     Coordenador_Janelas* coordenador_;
     bool apresentacao_ = false; // splash at start, farewell at the end

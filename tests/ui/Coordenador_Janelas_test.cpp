@@ -71,4 +71,37 @@ TEST(Coordenador_Janelas, FicheirosDosEditores) {
     EXPECT_EQ(c.Coordenador.Editor_Do_Ficheiro(pasta / "outro.Orvalis"), nullptr);
 }
 
+// Open requests are answered in the order they were made, one per window, whatever their kind;
+// the flags tell at every moment what the next window reads.
+TEST(Coordenador_Janelas, PedidosDeAberturaPorOrdem) {
+    casca_testes::Aplicacao app;
+    casca_testes::Coordenacao c;
+    c.Coordenador.Pedir_Janela_Laje(fs::path("/obras/a.Orvalis"));
+    c.Coordenador.Pedir_Janela_Laje(Abertura_Laje::Nova);
+    c.Coordenador.Pedir_Janela_Laje(fs::path("/obras/b.Orvalis"));
+    c.Coordenador.Pedir_Janela_Laje(Abertura_Laje::Clone);
+    c.Coordenador.Pedir_Janela_Laje(Abertura_Laje::Ficheiro);
+    EXPECT_EQ(c.Coordenador.Contador_Lajes(), 5);
+
+    const struct {
+        Coordenador_Janelas::Abertura abertura;
+        const char* ficheiro;
+        bool abrir_ficheiro, abrir_clone; // the flags once it was taken
+    } esperados[] = {
+        {Coordenador_Janelas::Abertura::Ficheiro, "/obras/a.Orvalis", false, false},
+        {Coordenador_Janelas::Abertura::Nada, "", true, false},
+        {Coordenador_Janelas::Abertura::Ficheiro, "/obras/b.Orvalis", true, true},
+        {Coordenador_Janelas::Abertura::Clone, "", true, false},
+        {Coordenador_Janelas::Abertura::Ficheiro, "", false, false}, // the user picks
+        {Coordenador_Janelas::Abertura::Nada, "", false, false},
+    };
+    for (const auto& e : esperados) {
+        fs::path f = "lixo";
+        EXPECT_EQ(c.Coordenador.Tomar_Pedido_Abertura(&f), e.abertura);
+        EXPECT_EQ(f, fs::path(e.ficheiro));
+        EXPECT_EQ(c.Sinais.Abrir_Ficheiro, e.abrir_ficheiro) << e.ficheiro;
+        EXPECT_EQ(c.Sinais.Abrir_Clone, e.abrir_clone) << e.ficheiro;
+    }
+}
+
 } // namespace

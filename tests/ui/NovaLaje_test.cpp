@@ -313,6 +313,34 @@ TEST_F(Gestor_Teste, AbreFicheiroPedidoErecusaFicheiroDanificado) {
     EXPECT_TRUE(Fechada());
 }
 
+// Opening and saving a project put it at the top of the recent list; a window that reads the clone
+// or starts on a new record adds nothing.
+TEST_F(Gestor_Teste, AbrirEGuardarEntramNosRecentes) {
+    Abrir();
+    EXPECT_TRUE(coordenador_.Recentes().Vazia());
+    const fs::path guardado = pasta_.Caminho / "Trabalho" / "guardado.Orvalis";
+    r_.Ficheiro_Guardar = guardado;
+    ASSERT_TRUE(janela_->Guardar());
+    EXPECT_EQ(coordenador_.Recentes().Lista(), std::vector<fs::path>{guardado});
+    delete janela_.data();
+
+    const fs::path aberto = pasta_.Caminho / "Trabalho" / "aberto.Orvalis";
+    ASSERT_NO_FATAL_FAILURE(Abrir_Projecto_Gravado(aberto));
+    EXPECT_EQ(coordenador_.Recentes().Lista(), (std::vector<fs::path>{aberto, guardado}));
+    // Saving under another name: the new name comes first.
+    const fs::path outro = pasta_.Caminho / "Trabalho" / "outro.Orvalis";
+    r_.Ficheiro_Guardar = outro;
+    janela_->Guardar_Como();
+    EXPECT_EQ(coordenador_.Recentes().Lista(), (std::vector<fs::path>{outro, aberto, guardado}));
+    delete janela_.data();
+
+    ASSERT_TRUE(orvalis::Criar_Clone(Var_Global().Ficheiro_Clone, orvalis_testes::Laje_De_Teste(), 1));
+    sinais_.Abrir_Clone = true;
+    Abrir();
+    ASSERT_TRUE(orvalis_testes::Esperar([&] { return !sinais_.Abrir_Clone; }));
+    EXPECT_EQ(coordenador_.Recentes().Lista().size(), 3u);
+}
+
 TEST_F(Gestor_Teste, PedidosDaJanelaPrincipal) {
     Abrir();
     Alterar_Geometria(QStringLiteral("4"));
