@@ -22,6 +22,7 @@ class QToolBar;
 namespace orvalis {
 
 enum class Tipo_Prefabricado;
+class Som_Botoes;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -42,6 +43,8 @@ public:
     void Abrir_Laje();
     void Criar_Clone();
     void Abrir_Lista_Prefabricados(Tipo_Prefabricado tipo);
+    // "Pavimentos": a catalogue list window, unless three are open (then nothing, and null).
+    QMdiSubWindow* Abrir_Lista_Pavimentos();
     // A catalogue list window was closed: its place is free again.
     void Lista_Catalogo_Fechada();
     Contador_Catalogos& Catalogos() { return coordenador_->Catalogos(); }
@@ -86,6 +89,7 @@ private:
     QAction* guardar_ = nullptr;
     QAction* fechar_todas_ = nullptr;
     QList<QAction*> em_linha_; // actions that need the network
+    Som_Botoes* som_ = nullptr;
     Coordenador_Janelas* coordenador_;
     bool apresentacao_ = false; // splash at start, farewell at the end
     bool a_terminar_ = false;
