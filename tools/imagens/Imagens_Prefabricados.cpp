@@ -151,25 +151,36 @@ void Desenhar_Peca(QPainter& g, const Peca& p, const QString& nome) {
 } // namespace
 
 void Acrescentar_Imagens_Prefabricados(std::vector<Imagem>& lista) {
-    // Blocks 23 cm long, tiles 25 cm: three widths per height, tallest first, as the catalogues
-    // list them.
+    // Blocks 23 cm long, tiles 25 cm. The widths of each height are those of the block and tile
+    // tables of the sheets together with those the list windows show.
+    struct Altura_Larguras {
+        int Altura;
+        std::vector<int> Larguras;
+    };
     const struct {
         const char* Pasta;
         const char* Prefixo;
         bool Abobadilha;
-        int Larguras[3];
-        int Alturas[4];
+        std::vector<Altura_Larguras> Pecas;
         int Comprimento;
     } familias[] = {
-        {"Tijoleiras_B/", "BL", true, {38, 30, 22}, {25, 20, 16, 12}, 23},
-        {"Tijoleiras_c/", "C", false, {40, 30, 22}, {24, 20, 16, 12}, 25},
+        {"Tijoleiras_B/",
+         "BL",
+         true,
+         {{25, {38, 33, 30, 22}}, {20, {38, 33, 30, 22}}, {16, {38, 33, 30, 25, 22}}, {12, {38, 30, 25, 22}}},
+         23},
+        {"Tijoleiras_c/",
+         "C",
+         false,
+         {{24, {40, 35, 30, 22}}, {20, {40, 35, 30, 22}}, {16, {40, 35, 30, 25, 22}}, {12, {40, 30, 25, 22}}},
+         25},
     };
     for (const auto& f : familias)
-        for (int altura : f.Alturas)
-            for (int largura : f.Larguras) {
-                std::string nome = f.Prefixo + std::to_string(largura) + "x" + std::to_string(altura);
+        for (const Altura_Larguras& a : f.Pecas)
+            for (int largura : a.Larguras) {
+                std::string nome = f.Prefixo + std::to_string(largura) + "x" + std::to_string(a.Altura);
                 if (f.Abobadilha) nome += "x23";
-                const Peca peca{largura, altura, f.Comprimento, f.Abobadilha};
+                const Peca peca{largura, a.Altura, f.Comprimento, f.Abobadilha};
                 const QString titulo = QString::fromStdString(nome);
                 lista.push_back(Nova_Imagem(
                     std::string(f.Pasta) + nome + ".bmp", 360, 248,
