@@ -10,6 +10,7 @@
 #     Genericos/OMRMS90.KORMOT                OM-RMS90 comfort tables
 #     Genericos/Chapas.txt                    the deck sheet alone, as formwork (data/Genericos/Chapas.txt,
 #                                             made by gerar_catalogo_generico --chapas)
+#     Som/Som.Wav                             click of the main window's buttons (gerar_som)
 #     Common/, Common/Impress/, Cargas/, Genericos/Ajuda/, Genericos/doc/, binrepa/, Homologacao/...
 #
 # Sources under data/ mirror the data root, except data/Config/, which goes to the program root.
@@ -127,6 +128,13 @@ if(TARGET gerar_imagens)
     ORIGEM ${ORVALIS_DADOS_GERADOS}/imagens
     GERADOR gerar_imagens ARGUMENTOS @SAIDA@ FORMAS --lista
     PASTAS ${PROJECT_SOURCE_DIR}/data)
+endif()
+
+# The click of the main window's buttons ("Som/Som.Wav", copied as it is: not a packed kind).
+if(TARGET gerar_som)
+  orvalis_dados_arvore(som
+    ORIGEM ${ORVALIS_DADOS_GERADOS}/som
+    GERADOR gerar_som ARGUMENTOS @SAIDA@)
 endif()
 
 # The help documents: the documents target makes them in its own folder of the build; without it,

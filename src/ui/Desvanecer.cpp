@@ -34,6 +34,12 @@ void Aparecer(QWidget* janela) {
     Passo(QPointer<QWidget>(janela), {63, 126, 189, 252}, 0, 75, false);
 }
 
+void Aparecer_Ate(QWidget* janela, int opacidade) {
+    if (janela == nullptr || Sem_Opacidade()) return;
+    const int alvo = opacidade < 0 ? 0 : opacidade > 255 ? 255 : opacidade;
+    Passo(QPointer<QWidget>(janela), {alvo / 4, alvo / 2, alvo * 3 / 4, alvo}, 0, 75, false);
+}
+
 void Desaparecer_E_Fechar(QWidget* janela) {
     if (janela == nullptr || A_Desaparecer(janela)) return;
     janela->setProperty(propriedade_saida, true);

@@ -8,6 +8,9 @@ namespace orvalis {
 
 // Starts the fade-in of a window that is being shown.
 void Aparecer(QWidget* janela);
+// The same fade-in, to a given opacity (0..255) in four equal steps: a window that stays a little
+// see-through.
+void Aparecer_Ate(QWidget* janela, int opacidade);
 
 // Fades the window out, then closes it (close() runs after the last step). A window that is
 // already fading out is left alone.

@@ -1,8 +1,10 @@
 #include "ui/Listas_Prefabricados.hpp"
 
+#include "core/UN_VarGlobal.hpp"
 #include "ui/Botao_Imagem.hpp"
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Estilo_Janelas.hpp"
+#include "ui/Imagem_Empacotada.hpp"
 #include "ui/Imagens_Principal.hpp"
 
 #include <QGridLayout>
@@ -60,6 +62,13 @@ std::vector<Item_Prefabricado> Criar_Grelha(const char* prefixo, const int (&alt
 }
 
 } // namespace
+
+QImage Imagem_Peca(Tipo_Prefabricado tipo, const Item_Prefabricado& item) {
+    if (tipo == Tipo_Prefabricado::Vigotas) return {};
+    const char* pasta = tipo == Tipo_Prefabricado::Abobadilhas ? "Tijoleiras_B/" : "Tijoleiras_c/";
+    return Ler_Imagem_Empacotada(std::filesystem::path(Var_Global().Caminho_Dados) / pasta /
+                                 Caminho_De(item.Legenda + QStringLiteral(".KORMOP")));
+}
 
 QString Titulo_Prefabricados(Tipo_Prefabricado tipo) {
     switch (tipo) {
@@ -141,6 +150,10 @@ TLista_Prefabricados::TLista_Prefabricados(Tipo_Prefabricado tipo, QWidget* pai)
         if (tipo == Tipo_Prefabricado::Vigotas)
             imagem = Desenhar_Vigota(item.Fios[0], item.Fios[1], item.Fios[2], tamanho_imagem.width(),
                                      tamanho_imagem.height());
+        else if (const QImage peca = Imagem_Peca(tipo, item); !peca.isNull())
+            imagem = QPixmap::fromImage(
+                peca.scaled(tamanho_imagem, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        // Without the data tree's picture, a sketch drawn here.
         else if (tipo == Tipo_Prefabricado::Abobadilhas)
             imagem = Desenhar_Abobadilha(item.Largura_cm, item.Altura_cm, tamanho_imagem.width(),
                                          tamanho_imagem.height());

@@ -3,6 +3,7 @@
 // "Lista de Tijoleiras". Each is a child window without a title bar: a title picture that moves
 // the window when dragged, a close picture, and a gallery of item pictures with a caption panel
 // under each. A click on a picture or caption chooses that item (its number, from 1).
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,10 @@ struct Item_Prefabricado {
 // Window title and the items of each gallery, in the order they are shown.
 QString Titulo_Prefabricados(Tipo_Prefabricado tipo);
 const std::vector<Item_Prefabricado>& Itens_Prefabricados(Tipo_Prefabricado tipo);
+
+// The picture of a block or tile from the data tree ("Tijoleiras_B/" or "Tijoleiras_c/" and the
+// item's caption); null when it is missing, and for the joists, which the window draws itself.
+QImage Imagem_Peca(Tipo_Prefabricado tipo, const Item_Prefabricado& item);
 
 class TLista_Prefabricados : public QWidget {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "ui/Main.hpp"
 
+#include "catalogue/windows/Lista_Pavimentos.hpp"
 #include "core/Codificacao.hpp"
 #include "core/Ficheiro_Registo.hpp"
 #include "core/Procurar_Ficheiro.hpp"
@@ -15,6 +16,7 @@
 #include "ui/Listas_Prefabricados.hpp"
 #include "ui/Menus_Principal.hpp"
 #include "ui/Sobre.hpp"
+#include "ui/Som_Botoes.hpp"
 #include "ui/Textos_Janelas.hpp"
 #include "ui/UNovaLaje.hpp"
 
@@ -249,6 +251,7 @@ void TMainForm::Criar_Botoes() {
         const char* dica;
         Imagem_Botao imagem;
     };
+    som_ = new Som_Botoes(this);
     const Botao definicoes[5] = {
         {"Botao1", "Nova Laje", "Nova Laje,,  criar um ficheiro para um cálculo novo",
          Imagem_Botao::Nova_Laje},
@@ -272,6 +275,8 @@ void TMainForm::Criar_Botoes() {
         a->setObjectName(Qs(b.nome));
         a->setToolTip(Qs(b.dica));
         a->setStatusTip(Qs(b.dica));
+        // The click first, then the button's own action.
+        connect(a, &QAction::triggered, som_, &Som_Botoes::Tocar);
     }
     connect(botoes_->findChild<QAction*>(QStringLiteral("Botao1")), &QAction::triggered, this,
             &TMainForm::Nova_Laje);
@@ -281,11 +286,8 @@ void TMainForm::Criar_Botoes() {
             [this] { Abrir_Documento("Manual.pdf"); });
     connect(botoes_->findChild<QAction*>(QStringLiteral("botao5")), &QAction::triggered, this,
             [this] { Abrir_Documento("Laje_Mista_Tarsa.pdf"); });
-    // The catalogue list window comes with later work.
-    QAction* pavimentos = botoes_->findChild<QAction*>(QStringLiteral("Botao3"));
-    pavimentos->setEnabled(false);
-    pavimentos->setToolTip(pavimentos->toolTip() + QStringLiteral("\n(") + Texto_Proxima_Versao +
-                           QStringLiteral(")"));
+    connect(botoes_->findChild<QAction*>(QStringLiteral("Botao3")), &QAction::triggered, this,
+            &TMainForm::Abrir_Lista_Pavimentos);
 
     // At the right: the mail picture and the program's logo, both for the maker, on line only.
     auto* mola = new QWidget(botoes_);
@@ -458,6 +460,19 @@ void TMainForm::Actualizar_Recentes() {
 
 void TMainForm::Lista_Catalogo_Fechada() {
     coordenador_->Catalogos().Fechar();
+}
+
+QMdiSubWindow* TMainForm::Abrir_Lista_Pavimentos() {
+    // At most three open: a fourth request does nothing.
+    if (!Catalogos().Abrir()) return nullptr;
+    auto* lista = new TLista_Pavimentos;
+    connect(lista, &TLista_Pavimentos::Fechada, this, &TMainForm::Lista_Catalogo_Fechada);
+    QMdiSubWindow* janela = area_->addSubWindow(lista);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->setWindowIcon(QIcon(Desenhar_Botao(Imagem_Botao::Pavimentos, 32)));
+    janela->show();
+    Actualizar();
+    return janela;
 }
 
 void TMainForm::Abrir_Lista_Prefabricados(Tipo_Prefabricado tipo) {

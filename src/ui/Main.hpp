@@ -26,6 +26,7 @@ class QToolBar;
 namespace orvalis {
 
 enum class Tipo_Prefabricado;
+class Som_Botoes;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -55,6 +56,8 @@ public:
     // The "Projectos recentes" submenu of the file menu.
     QMenu* Menu_Recentes() const { return recentes_; }
     void Abrir_Lista_Prefabricados(Tipo_Prefabricado tipo);
+    // "Pavimentos": a catalogue list window, unless three are open (then nothing, and null).
+    QMdiSubWindow* Abrir_Lista_Pavimentos();
     // A catalogue list window was closed: its place is free again.
     void Lista_Catalogo_Fechada();
     Contador_Catalogos& Catalogos() { return coordenador_->Catalogos(); }
@@ -101,6 +104,7 @@ private:
     QAction* fechar_todas_ = nullptr;
     QMenu* recentes_ = nullptr;
     QList<QAction*> em_linha_; // actions that need the network
+    Som_Botoes* som_ = nullptr;
     Coordenador_Janelas* coordenador_;
     bool apresentacao_ = false; // splash at start, farewell at the end
     bool a_terminar_ = false;

@@ -1,4 +1,5 @@
 #include "Apoio_Principal.hpp"
+#include "catalogue/windows/Lista_Pavimentos.hpp"
 #include "report/UReporte.hpp"
 #include "report/render/Medidor_Texto_Qt.hpp"
 #include "report/windows/UFRView.hpp"
@@ -132,21 +133,47 @@ TEST(TMainForm, CloneAbreUmaSoJanela) {
     c.Limpar();
 }
 
-TEST(TMainForm, BotaoDePavimentosEsperaPelaLista) {
+TEST(TMainForm, BotaoDePavimentosAbreAteTresListas) {
     casca_testes::Aplicacao app;
     casca_testes::Coordenacao c;
+    // No catalogue here: each list says so in a message box, answered at once.
+    Definir_Resposta_Automatica(1);
     TMainForm janela(nullptr, &c.Coordenador);
+    janela.show();
     janela.Arrancar(false);
     QAction* pavimentos = Accao(janela, "Botao3");
-    EXPECT_FALSE(pavimentos->isEnabled());
-    EXPECT_TRUE(pavimentos->toolTip().contains(QStringLiteral("Disponível numa próxima versão")));
-    // The count of catalogue list windows the button will consult.
-    auto& cat = janela.Catalogos();
+    ASSERT_TRUE(pavimentos->isEnabled());
+    EXPECT_FALSE(pavimentos->toolTip().contains(QStringLiteral("Disponível numa próxima versão")));
+
+    const auto Listas = [&janela] {
+        int n = 0;
+        for (QMdiSubWindow* s : janela.Area()->subWindowList())
+            n += qobject_cast<TLista_Pavimentos*>(s->widget()) != nullptr;
+        return n;
+    };
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(cat.Abrir());
-    EXPECT_FALSE(cat.Abrir());
-    janela.Lista_Catalogo_Fechada();
-    EXPECT_TRUE(cat.Abrir());
+        pavimentos->trigger();
+    EXPECT_EQ(Listas(), 3);
+    EXPECT_EQ(janela.Catalogos().Abertos(), 3);
+    // The fourth request does nothing.
+    pavimentos->trigger();
+    EXPECT_EQ(Listas(), 3);
+    EXPECT_EQ(janela.Abrir_Lista_Pavimentos(), nullptr);
+
+    // One closed by its "Sair": its place is free and the button works again.
+    QMdiSubWindow* primeira = janela.Area()->subWindowList().front();
+    QPointer<QMdiSubWindow> guarda(primeira);
+    primeira->widget()->findChild<QPushButton*>(QStringLiteral("Sair"))->click();
+    ASSERT_TRUE(casca_testes::Esperar([&guarda] { return guarda.isNull(); }));
+    EXPECT_EQ(janela.Catalogos().Abertos(), 2);
+    pavimentos->trigger();
+    EXPECT_EQ(Listas(), 3);
+    // Closed from the frame as well.
+    janela.Area()->subWindowList().back()->close();
+    EXPECT_EQ(janela.Catalogos().Abertos(), 2);
+    janela.Area()->closeAllSubWindows();
+    EXPECT_EQ(janela.Catalogos().Abertos(), 0);
+    Definir_Resposta_Automatica(0);
 }
 
 TEST(TMainForm, NaoTerminaComUmaLajeQueNaoFecha) {

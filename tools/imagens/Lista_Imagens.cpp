@@ -5,6 +5,7 @@
 #include "Imagens_Dinamica.hpp"
 #include "Imagens_Marca.hpp"
 #include "Imagens_Paineis.hpp"
+#include "Imagens_Prefabricados.hpp"
 
 namespace orvalis::imagens {
 
@@ -15,6 +16,7 @@ std::vector<Imagem> Lista_Imagens(const std::filesystem::path& lista_paineis) {
     Acrescentar_Imagens_Paineis(lista, lista_paineis);
     Acrescentar_Imagens_Marca(lista);
     Acrescentar_Imagens_Dinamica(lista);
+    Acrescentar_Imagens_Prefabricados(lista);
     return lista;
 }
 

@@ -73,16 +73,6 @@ QString Aparado(const std::string& s) {
     return Qs(s).trimmed();
 }
 
-// A picture scaled down (never up) into a box, centred.
-void Desenhar_Imagem(QPainter& g, const QImage& imagem, const QRect& caixa) {
-    if (imagem.isNull()) return;
-    QSize t = imagem.size();
-    if (t.width() > caixa.width() || t.height() > caixa.height()) t.scale(caixa.size(), Qt::KeepAspectRatio);
-    QRect destino(QPoint(0, 0), t);
-    destino.moveCenter(caixa.center());
-    g.drawImage(destino, imagem);
-}
-
 // A card with a heading band and its lines: the labels on the left, the values right-aligned in
 // one column and the units left-aligned after it. A label too long to share its row with the
 // value leaves the value to the next row.
@@ -155,7 +145,7 @@ void Desenhar_Tipo(QPainter& g, int x, int y, const Item_Gestor& item) {
                Qs(item.Textos->Nome));
     const QRect caixa(x, y + 22, Largura_Cartao_Tipo_Gestor, 96);
     g.fillRect(caixa, Qt::white);
-    Desenhar_Imagem(g, item.Seccao, caixa.adjusted(2, 2, -2, -2));
+    Desenhar_Imagem_Ajustada(g, item.Seccao, caixa.adjusted(2, 2, -2, -2));
     g.setPen(QPen(Moldura_Cartao, 1));
     g.setBrush(Qt::NoBrush);
     g.drawRect(caixa.adjusted(0, 0, -1, -1));
@@ -174,13 +164,22 @@ void Desenhar_Vigota(QPainter& g, int x, int y, const Item_Gestor& item) {
     g.drawText(QRect(x, y, largura, 16), Qt::AlignLeft | Qt::AlignVCenter, Qs(item.Textos->Vigota));
     const QRect caixa(x, y + 18, largura, Altura_Cartao_Gestor - 18);
     g.fillRect(caixa, Qt::white);
-    Desenhar_Imagem(g, item.Vigota, caixa.adjusted(2, 2, -2, -2));
+    Desenhar_Imagem_Ajustada(g, item.Vigota, caixa.adjusted(2, 2, -2, -2));
     g.setPen(QPen(Moldura_Cartao, 1));
     g.setBrush(Qt::NoBrush);
     g.drawRect(caixa.adjusted(0, 0, -1, -1));
 }
 
 } // namespace
+
+void Desenhar_Imagem_Ajustada(QPainter& g, const QImage& imagem, const QRect& caixa) {
+    if (imagem.isNull()) return;
+    QSize t = imagem.size();
+    if (t.width() > caixa.width() || t.height() > caixa.height()) t.scale(caixa.size(), Qt::KeepAspectRatio);
+    QRect destino(QPoint(0, 0), t);
+    destino.moveCenter(caixa.center());
+    g.drawImage(destino, imagem);
+}
 
 QString Texto_Sem_Solucao_Gestor() {
     return Qs(Texto_Sem_Solucao);

@@ -26,6 +26,10 @@ struct Item_Gestor {
 
 void Desenhar_Item_Gestor(QPainter& g, const Item_Gestor& item);
 
+// A picture scaled down (never up) into a box, centred; nothing for a null picture. The catalogue
+// list draws its pictures the same way.
+void Desenhar_Imagem_Ajustada(QPainter& g, const QImage& imagem, const QRect& caixa);
+
 // The text of the no-solution strip, as the window draws it.
 QString Texto_Sem_Solucao_Gestor();
 
