@@ -62,7 +62,9 @@ extern "C" void Ao_Sinal_Limpar(int sinal) {
 
 extern "C" void Ao_Sinal_Avisar(int sinal) {
     const int guardado = errno;
-    if (avisos++ > 0 || pipe_escrita < 0) {
+    const bool repetido = avisos != 0;
+    avisos = 1;
+    if (repetido || pipe_escrita < 0) {
         Ao_Sinal_Limpar(sinal);
     } else {
         const unsigned char numero = static_cast<unsigned char>(sinal);

@@ -106,7 +106,9 @@ TEST(Interrupcao, LinhaDeComandosApagaAPastaPrivada) {
         const int estado = p.Esperar();
         // The program dies of the signal, as it would without a handler.
         EXPECT_TRUE(WIFSIGNALED(estado));
-        if (WIFSIGNALED(estado)) EXPECT_EQ(WTERMSIG(estado), sinal);
+        if (WIFSIGNALED(estado)) {
+            EXPECT_EQ(WTERMSIG(estado), sinal);
+        }
         EXPECT_FALSE(fs::exists(privada));
         EXPECT_TRUE(Conteudo(temporaria.Caminho).empty());
     }

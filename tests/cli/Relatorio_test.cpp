@@ -195,10 +195,11 @@ TEST(Comando_Relatorio, PDF_Com_Todas_As_Paginas_E_Erro_Do_Script_Nao_Toca_Na_Sa
         EXPECT_EQ(r.Estado, 1);
         EXPECT_NE(r.Erros.find("e.RepK"), std::string::npos) << r.Erros;
         EXPECT_NE(r.Erros.find("linha"), std::string::npos) << r.Erros;
-        if (antes.empty())
+        if (antes.empty()) {
             EXPECT_FALSE(std::filesystem::exists(saida)) << saida;
-        else
+        } else {
             EXPECT_TRUE(Ler_Ficheiro(saida) == antes) << saida; // byte for byte
+        }
     }
     std::vector<std::string> ficheiros;
     for (const auto& f : std::filesystem::directory_iterator(pasta.Caminho))

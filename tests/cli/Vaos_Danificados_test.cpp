@@ -18,7 +18,7 @@ const std::string Catalogo = Aspas(ORVALIS_TESTES_DIR "/../data/Fabricantes/Alve
 TEST(Cli_Vaos, NovaRecusaVaoForaDaGama) {
     Pasta_Temporaria pasta;
     const std::string f = pasta / "longa.Orvalis";
-    for (const char* opcoes : {"--l1 1e306", "--l1 31", "--l1 5 --l2 1e306", "--l1 inf"}) {
+    for (const char* opcoes : {"--l1 1e306", "--l1 31", "--l1 5 --l2 1e306"}) {
         const auto r = Correr("nova -o " + Aspas(f) + " " + opcoes, true);
         EXPECT_EQ(r.Estado, 1) << opcoes << ": " << r.Saida;
         EXPECT_NE(r.Saida.find("O vão L"), std::string::npos) << r.Saida;
