@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <regex>
 
 namespace fs = std::filesystem;
 using namespace orvalis_testes;
@@ -58,6 +59,25 @@ TEST(Cli_Vaos, ProjectoDanificadoNaoEhAnalisado) {
         EXPECT_FALSE(fs::exists(pasta / "diag.png"));
         EXPECT_FALSE(fs::exists(pasta / "dim.png"));
     }
+}
+
+// Resistances of 1e308 in a catalogue put huge values on the diagrams' vertical axis: the report is
+// still drawn (under a generous limit, so that a hang fails the test rather than stopping it).
+TEST(Cli_Vaos, DiagramasComResistenciasEnormes) {
+    Pasta_Temporaria pasta;
+    const fs::path projecto = pasta / "laje.Orvalis";
+    ASSERT_EQ(Correr("nova -o " + Aspas(projecto) + " --l1 4").Estado, 0);
+    const std::string catalogo =
+        std::regex_replace(Ler_Ficheiro(ORVALIS_TESTES_DIR "/../data/Fabricantes/Alvena/TARSA.txt"),
+                           std::regex("//(VRD|MRD)<[^>\r\n]*>"), "//$1<1e308>");
+    Escrever_Ficheiro(pasta / "enorme.txt", catalogo);
+    const auto r = Correr_Programa("/usr/bin/timeout",
+                                   "120 " + Aspas(ORVALIS_BIN) + " relatorio diagramas " + Aspas(projecto) +
+                                       " --catalogo " + Aspas(pasta / "enorme.txt") + " --tipo 1 -o " +
+                                       Aspas(pasta / "d.png"),
+                                   Como_Correr{{}, Destino_Erros::Na_Saida});
+    EXPECT_EQ(r.Estado, 0) << r.Saida;
+    EXPECT_EQ(Ler_Ficheiro(pasta / "d.png").substr(1, 3), "PNG");
 }
 
 } // namespace
