@@ -2,10 +2,12 @@
 // real file when its size is near a record's): only exactly one record is accepted, and it must then read
 // back byte for byte; anything else leaves the working record untouched. The input is also laid over a new
 // record (at an offset taken from its first two bytes) and that record goes through what the program does
-// with a record it has read: every text shown, the geometry accepted again, a clone made.
+// with a record it has read: its spans checked, every text shown, the geometry accepted again, a clone made.
 #include "core/Dados_Geometricos.hpp"
 #include "core/Projecto_Record.hpp"
+#include "vibration/Modelo_Grafico.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -55,6 +57,14 @@ void Usar(Registo_Laje& r) {
     for (const auto& m : r.Medidas)
         Mostrar(m.Texto);
     (void)Rotulo_Caminho(r);
+    // What the analysis takes is checked first: accepted spans are finite and in range, and the
+    // chart of the beam's length has few marks whatever the spans hold.
+    if (Verificar_Vaos_Projecto(r)) {
+        if (!Vao_Valido(r.Medidas[Medida_L1].Valor)) std::abort();
+        if (Tramos_Da_Laje(r) == 2 && !Vao_Valido(r.Medidas[Medida_L2].Valor)) std::abort();
+    }
+    const double comprimento = r.Medidas[Medida_L1].Valor + std::max(0.0, r.Medidas[Medida_L2].Valor);
+    if (Marcas_Lineares(0, comprimento, 0.5).Valores.size() > Maximo_Marcas_Eixo) std::abort();
     const int tramos = Tramos_Da_Laje(r);
     const std::string l1 = r.Medidas[Medida_L1].Texto.Utf8(), l2 = r.Medidas[Medida_L2].Texto.Utf8();
     const auto g = Aceitar_Geometria(r, tramos, l1, l2);

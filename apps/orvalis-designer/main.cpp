@@ -6,6 +6,7 @@
 
 #include "Linha_Comandos.hpp"
 #include "core/Pastas.hpp"
+#include "core/Sinais_Terminacao.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "report/render/Medidor_Texto_Qt.hpp"
 #include "ui/Conversoes_Qt.hpp"
@@ -13,8 +14,10 @@
 #include "ui/Traducoes.hpp"
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <filesystem>
 #include <iostream>
+#include <unistd.h>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -30,7 +33,25 @@ int main(int argc, char** argv) {
         break;
     }
 
+    // Ctrl-C, SIGTERM and SIGHUP end the event loop, so that the private temporary folder goes
+    // with the normal clean-up; Qt keeps its runtime files in that folder when the session gives it
+    // none of its own.
+    const int aviso_sinal = orvalis::Avisar_Terminacao_Por_Pipe();
+    orvalis::Definir_Pasta_Execucao_Se_Falta();
+
     QApplication app(argc, argv);
+    // The signal that asked the program to end (0: none); checked again before the main loop, since
+    // a signal that came during a start-up dialog ended only that dialog's loop.
+    static int sinal_recebido = 0;
+    if (aviso_sinal >= 0) {
+        auto* notificador = new QSocketNotifier(aviso_sinal, QSocketNotifier::Read, &app);
+        QObject::connect(notificador, &QSocketNotifier::activated, &app, [aviso_sinal] {
+            unsigned char numero = 0;
+            while (::read(aviso_sinal, &numero, 1) > 0)
+                sinal_recebido = numero;
+            QApplication::exit(128 + sinal_recebido);
+        });
+    }
     // The application object takes out the options it knows; what is left are project files.
     const designer::Argumentos_Janelas argumentos = designer::Ler_Argumentos(argc, argv);
     if (!argumentos.Desconhecido.empty()) {
@@ -59,9 +80,12 @@ int main(int argc, char** argv) {
         orvalis::Inicializacao_Arranque(orvalis::Var_Global(), orvalis::Pastas_Do_Processo()), titulo,
         nullptr, QStringLiteral("TWarning"));
 
+    if (sinal_recebido != 0) return 128 + sinal_recebido;
+
     orvalis::TMainForm janela;
     janela.showMaximized();
     janela.Arrancar(true);
+    if (sinal_recebido != 0) return 128 + sinal_recebido;
     // The projects named on the command line, as "Abrir Laje" would open them.
     janela.Abrir_Projectos(projectos);
     return QApplication::exec();

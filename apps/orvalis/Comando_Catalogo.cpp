@@ -3,6 +3,7 @@
 #include "Comandos.hpp"
 #include "catalogue/Catalogo_Pavimentos.hpp"
 #include "core/Codificacao.hpp"
+#include "core/Ficheiro_Entrada.hpp"
 
 #include <filesystem>
 #include <iostream>
@@ -89,6 +90,9 @@ const bool registado = Registar_Comando(
         app.add_flag("--json", *json, "Escreve um documento JSON");
         return [=]() -> int {
             const auto v = *variante == "lista" ? Variante_Leitura::Lista : Variante_Leitura::Gestor;
+            std::error_code erro;
+            if (std::filesystem::exists(*ficheiro, erro))
+                Exigir(Verificar_Ficheiro_Entrada(*ficheiro, Maximo_Catalogo, "um catálogo"));
             const auto cat = Ler_Catalogo(std::filesystem::path(*ficheiro), v);
             if (cat.Ficheiro_Em_Falta) throw Erro_Utilizador("Falta o Ficheiro do catálogo: " + *ficheiro);
             if (*json)

@@ -2,6 +2,7 @@
 // the filters stored in the project; optionally chooses the N-th shown type into a new file.
 #include "Comandos.hpp"
 #include "Dados_Programa.hpp"
+#include "analysis/Resumo_Resultados.hpp"
 #include "catalogue/Fase_Construcao.hpp"
 #include "catalogue/Gestor_Calculo.hpp"
 #include "catalogue/Tabela_Solucoes.hpp"
@@ -174,6 +175,12 @@ const bool registado = Registar_Comando(
                                           " tipos mostrados.");
                 g->Clicar(posicao);
                 Registo_Laje escolhido = g->Escolher();
+                // A type without a name would be stored as "no type chosen" (the detailed report
+                // and the summary go by the name): refused here, where the user can choose again.
+                if (!Tipo_Escolhido(escolhido))
+                    throw Erro_Utilizador("O tipo " + std::to_string(*o->escolher) +
+                                          " da lista não tem nome (campo NOME vazio no catálogo): não pode "
+                                          "ser escolhido.");
                 escolhido.Aceite = 0; // the slab editor clears it when it takes the record back
                 const std::filesystem::path saida = std::filesystem::absolute(*o->saida);
                 Marcar_Ficheiro(escolhido, saida);

@@ -52,8 +52,9 @@ int Correr_Script(const Opcoes_Script& o) {
             std::cout << Json_Reporte(reporte).dump(-1, ' ', false, json::error_handler_t::replace) << "\n";
         else
             Escrever_Lista(reporte, std::cout);
-    } else if (reporte.NumeroPaginas() > 0) {
-        // The pages read before an error are still written.
+    } else if (lido && reporte.NumeroPaginas() > 0) {
+        // Only a script read to its end is written: a script that fails after some pages leaves an
+        // existing output as it was (the writers replace the file only once it is complete).
         if (const Resultado gravado = Gravar_Reporte(reporte, o.Saida); !gravado)
             throw Erro_Utilizador(gravado.Texto());
     }

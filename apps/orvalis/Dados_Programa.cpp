@@ -2,6 +2,7 @@
 
 #include "Comandos.hpp"
 #include "catalogue/Catalogo_Projecto.hpp"
+#include "core/Dados_Geometricos.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "vibration/Tabelas_Programa.hpp"
 
@@ -21,6 +22,7 @@ void Avisar_Texto(const std::string& aviso) {
 Registo_Laje Ler_Projecto(const std::string& ficheiro) {
     auto laje = std::make_unique<Registo_Laje>();
     Exigir(Ler_Laje(ficheiro, *laje));
+    Exigir(Verificar_Vaos_Projecto(*laje), ficheiro);
     return *laje;
 }
 

@@ -11,7 +11,8 @@
 
 namespace orvalis::cli {
 
-// Reads a project file; a Portuguese user error when it cannot.
+// Reads a project file for analysis; a Portuguese user error when it cannot, or when its spans are
+// damaged (not finite, not positive, longer than the program designs).
 Registo_Laje Ler_Projecto(const std::string& ficheiro);
 
 // The calculation manager's reading of the catalogue: the plain file given on the command line, or

@@ -10,6 +10,7 @@
 
 #if ORVALIS_COM_RENDER
 #include "Lista_Reporte.hpp"
+#include "core/Pastas.hpp"
 #include "report/Calculos_Impressao.hpp"
 #include "report/render/Medidor_Texto_Qt.hpp"
 #include "report/render/UExportar.hpp"
@@ -84,6 +85,7 @@ void Preparar_Render() {
         // Without a display the pages are drawn off screen; a platform chosen by the user stays.
         const char* plataforma = std::getenv("QT_QPA_PLATFORM");
         if (plataforma == nullptr || *plataforma == '\0') ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        orvalis::Definir_Pasta_Execucao_Se_Falta();
         static int argc = 1;
         static char nome[] = "orvalis";
         static char* argv[] = {nome, nullptr};

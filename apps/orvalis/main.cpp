@@ -1,8 +1,13 @@
 // orvalis: the command-line front end of Orvalis Designer.
 #include "Comandos.hpp"
+#include "core/Pastas.hpp"
+#include "core/Sinais_Terminacao.hpp"
 
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace orvalis::cli {
@@ -25,10 +30,31 @@ bool Registar_Comando(std::string nome, std::string descricao, Preparar_Comando 
     return true;
 }
 
+namespace {
+
+// For the tests of interrupts only: with ORVALIS_TESTE_ESPERAR_SINAL set, the program makes its
+// private folder with a file and a folder in it, prints the folder's path and waits for a signal.
+void Esperar_Sinal_Se_Pedido() {
+    const char* pedido = std::getenv("ORVALIS_TESTE_ESPERAR_SINAL");
+    if (pedido == nullptr || *pedido == '\0') return;
+    const std::filesystem::path& pasta = orvalis::Pasta_Temporaria();
+    std::ofstream(pasta / "CATALOGO.TXT") << "copia simples\n";
+    std::filesystem::create_directories(pasta / "Imagens");
+    std::ofstream(pasta / "Imagens" / "grafico.png") << "imagem\n";
+    std::cout << pasta.string() << std::endl;
+    for (;;)
+        ::pause();
+}
+
+} // namespace
+
 } // namespace orvalis::cli
 
 int main(int argc, char** argv) {
     using namespace orvalis::cli;
+    // Ctrl-C, SIGTERM and SIGHUP remove the private temporary folder before the program ends.
+    orvalis::Limpar_Pasta_Ao_Terminar();
+    Esperar_Sinal_Se_Pedido();
     CLI::App app{"Orvalis Designer: dimensionamento de lajes mistas (linha de comandos)", "orvalis"};
     app.require_subcommand(1);
     app.set_help_flag("-h,--help", "Mostra esta ajuda");

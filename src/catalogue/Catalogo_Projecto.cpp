@@ -1,6 +1,7 @@
 #include "catalogue/Catalogo_Projecto.hpp"
 
 #include "catalogue/Gestor_Calculo.hpp"
+#include "core/Ficheiro_Entrada.hpp"
 #include "core/Pastas.hpp"
 #include "core/Procurar_Ficheiro.hpp"
 
@@ -30,6 +31,12 @@ namespace {
 Resultado Ler_Catalogo_De(const Registo_Laje* laje, const std::optional<std::string>& simples,
                           Catalogo_Pavimentos& catalogo, const Avisar_Utilizador& avisar) {
     if (simples) {
+        // A missing file keeps the manager's own message; anything else but a regular file of a
+        // sane size is refused before it is opened.
+        std::error_code erro;
+        if (std::filesystem::exists(*simples, erro))
+            if (Resultado r = Verificar_Ficheiro_Entrada(*simples, Maximo_Catalogo, "um catálogo"); !r)
+                return r;
         catalogo = Ler_Catalogo(*simples, Variante_Leitura::Gestor);
         if (catalogo.Ficheiro_Em_Falta) return Resultado::Falha("Falta o Ficheiro do catálogo: " + *simples);
         return Resultado::Feito();

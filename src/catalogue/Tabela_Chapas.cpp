@@ -1,5 +1,6 @@
 #include "catalogue/Tabela_Chapas.hpp"
 
+#include "core/Ficheiro_Entrada.hpp"
 #include "core/Procurar_Ficheiro.hpp"
 #include "core/UN_VarGlobal.hpp"
 
@@ -60,6 +61,17 @@ Tabela_Chapas Ler_Tabela_Chapas(std::istream& entrada) {
 }
 
 Tabela_Chapas Ler_Tabela_Chapas(const std::filesystem::path& ficheiro) {
+    // A file named by the user: a FIFO or a device would block or never end; the delivered table
+    // is a few hundred bytes.
+    std::error_code erro;
+    if (std::filesystem::exists(ficheiro, erro)) {
+        if (Resultado r = Verificar_Ficheiro_Entrada(ficheiro, Maximo_Tabela_Chapas, "uma tabela das chapas");
+            !r) {
+            Tabela_Chapas t;
+            t.Leitura = std::move(r);
+            return t;
+        }
+    }
     std::ifstream entrada(ficheiro, std::ios::binary);
     if (!entrada) {
         Tabela_Chapas t;

@@ -3,11 +3,47 @@
 #include "core/UN_Funcoes.hpp"
 
 #include <cmath>
+#include <cstdio>
+#include <tuple>
 
 namespace orvalis {
 
 int Tramos_Da_Laje(const Registo_Laje& laje) {
     return laje.Medidas[Medida_L2].Valor > 0.5 ? 2 : 1;
+}
+
+bool Vao_Valido(double vao) {
+    return std::isfinite(vao) && vao > 0 && vao <= Vao_Maximo;
+}
+
+namespace {
+
+// A number as it appears in a message: short whatever its size ("1e+306", "inf", "31.5").
+std::string Numero_Curto(double v) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.6g", v);
+    return texto;
+}
+
+} // namespace
+
+std::string Aviso_Vao_Fora_De_Gama(std::string_view nome, double vao) {
+    if (Vao_Valido(vao) || (std::isfinite(vao) && vao <= 0)) return {};
+    return "O vão " + std::string(nome) + " (" + Numero_Curto(vao) +
+           ") tem de ser um comprimento maior que zero e não maior que " + Numero_Curto(Vao_Maximo) + " m.";
+}
+
+Resultado Verificar_Vaos_Projecto(const Registo_Laje& laje) {
+    const double l1 = laje.Medidas[Medida_L1].Valor;
+    const double l2 = laje.Medidas[Medida_L2].Valor;
+    for (const auto& [nome, vao, usado] :
+         {std::tuple{"L1", l1, true}, std::tuple{"L2", l2, std::isnan(l2) || l2 > 0.5}})
+        if (usado && !Vao_Valido(vao))
+            return Resultado::Falha("O projecto está danificado ou incompleto: o vão " + std::string(nome) +
+                                    " (" + Numero_Curto(vao) +
+                                    ") tem de ser um comprimento maior que zero e não maior que " +
+                                    Numero_Curto(Vao_Maximo) + " m.");
+    return Resultado::Feito();
 }
 
 bool Relacao_Vaos_Aceite(double l1, double l2) {
@@ -20,8 +56,10 @@ std::string Aviso_Vaos(int tramos, double l1, double l2) {
     const bool dois = tramos == 2;
     // A zero or negative span would reach the beam analysis as a division by zero or a beam
     // turned inside out; it is refused like an unequal pair of spans.
-    if (!(l1 > 0) || (dois && !(l2 > 0)) || !std::isfinite(l1 + (dois ? l2 : 0.0)))
-        return std::string(Aviso_Vaos_Positivos);
+    if (std::string a = Aviso_Vao_Fora_De_Gama("L1", l1); !a.empty()) return a;
+    if (dois)
+        if (std::string a = Aviso_Vao_Fora_De_Gama("L2", l2); !a.empty()) return a;
+    if (!(l1 > 0) || (dois && !(l2 > 0))) return std::string(Aviso_Vaos_Positivos);
     if (dois && !Relacao_Vaos_Aceite(l1, l2)) return std::string(Aviso_Relacao_Vaos);
     return {};
 }

@@ -5,6 +5,7 @@
 // so that the round values themselves pass). The restraint of the two end supports is kept as a
 // percentage of full fixity.
 #include "core/Projecto_Record.hpp"
+#include "core/Resultado.hpp"
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,11 @@ inline constexpr std::string_view Aviso_Relacao_Vaos =
 inline constexpr std::string_view Aviso_Vaos_Positivos =
     "Os vãos L1 e L2 têm de ser comprimentos maiores que zero.";
 
+// The longest span a composite slab is designed for here. Longer spans are far beyond any
+// profiled-deck floor, and refusing them keeps a mistyped or damaged value (1e306, inf) away from
+// the beam analysis and its charts.
+inline constexpr double Vao_Maximo = 30.0;
+
 // Indexes of the measurement entries.
 inline constexpr int Medida_Vao_Calculo = 0;
 inline constexpr int Medida_Comprimento_Total = 1;
@@ -27,11 +33,23 @@ inline constexpr int Medida_L2 = 3;
 // Number of spans the record describes: 2 when L2 is greater than 0.5 m, else 1.
 int Tramos_Da_Laje(const Registo_Laje& laje);
 
+// A span the program designs: a finite length above 0 and at most Vao_Maximo metres.
+bool Vao_Valido(double vao);
+
+// The warning for a span named `nome` ("L1", "L2") that is finite and positive but too long, or
+// not a number at all; empty otherwise (zero and negative spans have their own warning).
+std::string Aviso_Vao_Fora_De_Gama(std::string_view nome, double vao);
+
+// The spans of a project read from a file, checked before anything analyses it: L1, and L2 when
+// the project has two spans. A damaged file is refused with a message naming the span.
+Resultado Verificar_Vaos_Projecto(const Registo_Laje& laje);
+
 // True when L1/L2 lies within the limits.
 bool Relacao_Vaos_Aceite(double l1, double l2);
 
 // The warning for these lengths, empty when they are acceptable: a span that is not a positive
-// length, or, with two spans, a ratio outside the limits.
+// length, a span not finite or longer than Vao_Maximo, or, with two spans, a ratio outside the
+// limits.
 std::string Aviso_Vaos(int tramos, double l1, double l2);
 
 // What the window does when the user leaves a length box: stores both texts (UTF-8, cut to 20

@@ -1,10 +1,15 @@
 #include "core/Ficheiro_Empacotado.hpp"
 
+#include "core/Ficheiro_Entrada.hpp"
+#include "core/Limpeza_Temporarios.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <random>
+#include <unistd.h>
 
 namespace orvalis {
 namespace fs = std::filesystem;
@@ -41,6 +46,8 @@ class Escrita_Segura {
 public:
     bool Abrir(const fs::path& destino) {
         static std::mt19937_64 gerador{std::random_device{}()};
+        // Siblings left a day or more ago by a writer that was killed before its rename.
+        Apagar_Temporarios_Antigos(destino);
         const std::string base = "." + destino.filename().string() + ".tmp";
         for (int tentativa = 0; tentativa < 16; ++tentativa) {
             char sufixo[17];
@@ -62,13 +69,23 @@ public:
         return n == 0 || std::fwrite(dados, 1, n, ficheiro_.get()) == n;
     }
 
+    // The bytes reach the disk before the rename, so that after a crash the destination holds
+    // either its old content or the whole new one; the folder is flushed after, for the rename.
     bool Concluir(const fs::path& destino) {
-        const bool fechado = std::fclose(ficheiro_.release()) == 0;
-        if (!fechado) return false;
+        std::FILE* f = ficheiro_.release();
+        const bool escrito = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+        const bool fechado = std::fclose(f) == 0;
+        if (!escrito || !fechado) return false;
         std::error_code ec;
         fs::rename(caminho_, destino, ec);
         if (ec) return false;
         caminho_.clear();
+        const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+        const int pasta_fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (pasta_fd >= 0) {
+            (void)::fsync(pasta_fd);
+            ::close(pasta_fd);
+        }
         return true;
     }
 
@@ -133,6 +150,8 @@ Resultado_Pacote Ler_Carga(const fs::path& empacotado, std::string& carga) {
     const auto tamanho = fs::file_size(empacotado, ec);
     if (ec) return Resultado_Pacote::Falha_Leitura;
     if (tamanho < Tamanho_Cabecalho) return Resultado_Pacote::Nao_Empacotado;
+    // Memory stays bounded whatever file is named: no data file of the program comes near this.
+    if (tamanho > Maximo_Ficheiro_Empacotado) return Resultado_Pacote::Falha_Leitura;
 
     // The whole file is read at once: pictures are unpacked each time a page is drawn, and
     // block-sized reads cost more than the data.

@@ -1,5 +1,7 @@
 #include "core/Ficheiro_Registo.hpp"
 
+#include "core/Limpeza_Temporarios.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -102,6 +104,8 @@ Resultado Gravar_Registo_Fixo(const fs::path& pedido, const void* origem, std::s
 
     const fs::path pasta = caminho.has_parent_path() ? caminho.parent_path() : fs::path(".");
     const std::string base = "." + caminho.filename().string() + ".tmp-";
+    // Siblings left a day or more ago by a writer that was killed before its rename.
+    Apagar_Temporarios_Antigos(caminho);
 
     // The temporary file gets a fresh random name, created exclusively so that nothing else is
     // ever overwritten by it.

@@ -1,5 +1,8 @@
 #include "core/Pastas.hpp"
 
+#include "core/Limpeza_Temporarios.hpp"
+#include "core/Sinais_Terminacao.hpp"
+
 #include <cstdlib>
 #include <pwd.h>
 #include <string>
@@ -61,6 +64,7 @@ public:
     Pasta_Privada() { Criar(); }
     ~Pasta_Privada() {
         if (criada_) {
+            Registar_Pasta_Para_Sinais({});
             std::error_code ec;
             fs::remove_all(caminho_, ec);
         }
@@ -84,12 +88,16 @@ private:
         std::error_code ec;
         fs::path base = fs::temp_directory_path(ec);
         if (ec) base = "/tmp";
-        std::string molde = (base / "orvalis-XXXXXX").string();
+        // Folders of earlier runs that were killed go first. This process's folder carries its
+        // pid so that a later run can tell whether its owner still runs.
+        Apagar_Pastas_Abandonadas(base);
+        std::string molde = (base / Molde_Pasta_Privada(static_cast<long>(::getpid()))).string();
         std::vector<char> texto(molde.begin(), molde.end());
         texto.push_back('\0');
         if (mkdtemp(texto.data())) {
             caminho_ = texto.data();
             criada_ = true;
+            Registar_Pasta_Para_Sinais(caminho_);
         } else {
             caminho_ = base; // never removed: it is not ours
             criada_ = false;
@@ -105,6 +113,12 @@ private:
 const fs::path& Pasta_Temporaria() {
     static Pasta_Privada pasta;
     return pasta.Caminho();
+}
+
+void Definir_Pasta_Execucao_Se_Falta() {
+    if (!Variavel("XDG_RUNTIME_DIR").empty()) return;
+    const fs::path& pasta = Pasta_Temporaria();
+    ::setenv("XDG_RUNTIME_DIR", pasta.c_str(), 1);
 }
 
 Pastas_Programa Pastas_Do_Processo() {

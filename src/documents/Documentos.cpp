@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogo_Projecto.hpp"
 #include "catalogue/Gestor_Calculo.hpp"
+#include "core/Dados_Geometricos.hpp"
 #include "core/Pastas.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "documents/Apresentacao_Reporte.hpp"
@@ -32,13 +33,15 @@ Avisar_Utilizador Avisos(Apresentacao_Reporte& ap) {
 Resultado Ler_Projecto(const Pedido_Documento& p, Registo_Laje& laje) {
     if (p.Registo != nullptr) {
         laje = *p.Registo;
-        return Resultado::Feito();
+        return Verificar_Vaos_Projecto(laje);
     }
     if (p.Projecto.empty()) {
         std::memset(static_cast<void*>(&laje), 0, sizeof(Registo_Laje));
         return Resultado::Feito();
     }
-    return Ler_Laje(p.Projecto, laje);
+    // A damaged span would reach the beam analysis and the charts: refused before either.
+    if (Resultado r = Ler_Laje(p.Projecto, laje); !r) return r;
+    return Verificar_Vaos_Projecto(laje);
 }
 
 // --- The loads documents: the summary with the four documents after it, and each alone. ---

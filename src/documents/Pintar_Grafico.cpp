@@ -38,15 +38,6 @@ struct Fontes {
     }
 };
 
-// A round step for a range cut in about n parts.
-double Passo_Redondo(double gama, int n) {
-    if (!(gama > 0) || !std::isfinite(gama)) return 1;
-    const double bruto = gama / n;
-    const double p = std::pow(10.0, std::floor(std::log10(bruto)));
-    const double r = bruto / p;
-    return (r < 1.5 ? 1 : r < 3 ? 2 : r < 7 ? 5 : 10) * p;
-}
-
 bool Finito(const Ponto_Grafico& q) {
     return std::isfinite(q.x) && std::isfinite(q.y);
 }
@@ -205,21 +196,14 @@ void Geometria_Grafico::Escolher_Rotulos() {
     const QFontMetricsF mp(f.Pequena);
     // Linear axes: every step. Logarithmic axes: the candidates at the axis step (or 1 to 9 in
     // every decade), labelled where the labels have room, the coarser round values first.
-    auto linear = [](double lo, double hi, double passo, std::vector<double>& rotulos) {
-        for (double v = std::ceil(lo / passo - 1e-9) * passo; v <= hi + passo * 1e-6; v += passo)
-            rotulos.push_back(std::fabs(v) < passo * 1e-9 ? 0.0 : v);
+    auto linear = [](double lo, double hi, double& passo, std::vector<double>& rotulos) {
+        Marcas_Eixo m = Marcas_Lineares(lo, hi, passo);
+        passo = m.Passo;
+        rotulos = std::move(m.Valores);
     };
     auto logaritmico = [&](const Eixo_Grafico& eixo, double lo, double hi, bool horizontal,
                            std::vector<double>& rotulos, std::vector<double>& grelha) {
-        std::vector<double> candidatos;
-        if (eixo.Passo > 0) {
-            for (double v = lo; v <= hi + eixo.Passo * 1e-6; v += eixo.Passo)
-                candidatos.push_back(v);
-        } else {
-            for (double d = std::pow(10.0, std::floor(std::log10(lo))); d <= hi; d *= 10)
-                for (int k = 1; k <= 9; ++k)
-                    if (k * d >= lo * (1 - 1e-9) && k * d <= hi * (1 + 1e-9)) candidatos.push_back(k * d);
-        }
+        const std::vector<double> candidatos = Candidatos_Logaritmicos(lo, hi, eixo.Passo);
         const double espaco =
             horizontal ? mp.horizontalAdvance(QStringLiteral("00.00")) + 8 * escala_ : mp.height() * 1.6;
         auto pos = [&](double v) { return horizontal ? X(v) : Y(v); };

@@ -3,6 +3,7 @@
 #include "analysis/Codigos_Configuracao.hpp"
 #include "analysis/windows/Paineis_Lista.hpp"
 #include "catalogue/windows/Gestor_Pav.hpp"
+#include "core/Dados_Geometricos.hpp"
 #include "core/Ficheiro_Registo.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "loads/windows/UPesos_Sobrecargas.hpp"
@@ -192,6 +193,11 @@ bool Controlador_Laje::Escolher_Painel() {
 }
 
 bool Controlador_Laje::Calcular() {
+    // A project opened from a damaged file may carry spans the geometry form would never accept.
+    if (const Resultado vaos = Verificar_Vaos_Projecto(registo_); !vaos) {
+        dialogos_->Avisar(QStringLiteral("Gestor de Cálculo"), Qs(vaos.Texto()));
+        return false;
+    }
     Configuracao_Global& cfg = Var_Global();
     const int numero_guardado = cfg.Numero_Fabricante;
     const Resultado r = Mudar_Fabricante(cfg, registo_.Fabricante_Numero);

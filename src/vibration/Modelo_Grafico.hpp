@@ -4,6 +4,7 @@
 // points with their look, labels on single points, arrows and a note. One painter draws such a
 // chart on the screen, on paper, into exported files and into the pictures of the diagrams report,
 // so the numbers shown are the same wherever the chart goes. Texts are UTF-8.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -89,5 +90,32 @@ struct Leitura_Grafico {
 
 // The read-out at abscissa x; not valid for a chart without stations.
 Leitura_Grafico Ler_Grafico(const Modelo_Grafico& modelo, double x);
+
+// --- Axis marks. Whatever range an axis is given (a damaged project can carry a span of 1e306 or
+// an infinite one), its marks are few: at most Maximo_Marcas_Eixo labels and Maximo_Linhas_Grelha
+// candidate lines, a non-finite or empty range giving none. Every loop over an axis runs over an
+// index bounded by these, never by adding a step to a value (which stands still once the value is
+// large enough beside the step).
+inline constexpr std::size_t Maximo_Marcas_Eixo = 50;
+inline constexpr std::size_t Maximo_Linhas_Grelha = 1000;
+
+// A round step (1, 2 or 5 times a power of ten) for a range cut in about n parts; 1 for a range
+// that is not a positive finite number.
+double Passo_Redondo(double gama, int partes);
+
+struct Marcas_Eixo {
+    double Passo = 1;            // the step actually used (the one asked, or a coarser round one)
+    std::vector<double> Valores; // ascending
+};
+
+// Multiples of `passo` between lo and hi (a hair of tolerance at both ends); when there would be
+// more than `maximo`, the step grows to the next round steps until there are not.
+Marcas_Eixo Marcas_Lineares(double lo, double hi, double passo, std::size_t maximo = Maximo_Marcas_Eixo);
+
+// Candidates of a logarithmic axis from lo to hi (both > 0): lo, lo + passo, ... when passo > 0,
+// else 1 to 9 times each power of ten (only the powers of ten, every so many decades, when the
+// range spans too many decades for the limit).
+std::vector<double> Candidatos_Logaritmicos(double lo, double hi, double passo,
+                                            std::size_t maximo = Maximo_Linhas_Grelha);
 
 } // namespace orvalis

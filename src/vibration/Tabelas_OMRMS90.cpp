@@ -1,5 +1,7 @@
 #include "vibration/Tabelas_OMRMS90.hpp"
 
+#include "core/Ficheiro_Entrada.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -50,6 +52,11 @@ Tabelas_OMRMS90 Falha(std::string mensagem, int linha = 0) {
 } // namespace
 
 Tabelas_OMRMS90 Ler_Tabelas_OMRMS90(const std::filesystem::path& ficheiro) {
+    std::error_code erro;
+    if (!std::filesystem::exists(ficheiro, erro))
+        return Falha("Falta ficheiro das tabelas OM-RMS90: " + ficheiro.string());
+    if (Resultado r = Verificar_Ficheiro_Entrada(ficheiro, Maximo_Tabelas_OMRMS90, "as tabelas OM-RMS90"); !r)
+        return Falha(r.Texto());
     std::ifstream entrada(ficheiro, std::ios::binary);
     if (!entrada) return Falha("Falta ficheiro das tabelas OM-RMS90: " + ficheiro.string());
     return Ler_Tabelas_OMRMS90(entrada);

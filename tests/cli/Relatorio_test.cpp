@@ -1,10 +1,13 @@
 #include "Correr_Orvalis.hpp"
 #include "core/Codificacao.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace orvalis_testes;
@@ -171,31 +174,38 @@ TEST(Comando_Relatorio, Imagens_Com_Resolucao_Pagina_E_Preto_E_Branco) {
     EXPECT_EQ(Ler_Ficheiro(pasta / "p.jpeg").substr(0, 2), "\xFF\xD8");
 }
 
-TEST(Comando_Relatorio, PDF_Com_Todas_As_Paginas_E_Erro_Do_Script_Guarda_As_Paginas_Lidas) {
+TEST(Comando_Relatorio, PDF_Com_Todas_As_Paginas_E_Erro_Do_Script_Nao_Toca_Na_Saida) {
     Pasta_Temporaria pasta;
     Gravar_Script(pasta / "r.RepK", Script_Duas_Paginas);
     ASSERT_EQ(Correr("relatorio script " + Q(pasta / "r.RepK") + " -o " + Q(pasta / "r.pdf")).Estado, 0);
-    EXPECT_EQ(Ler_Ficheiro(pasta / "r.pdf").substr(0, 5), "%PDF-");
+    const std::string bom = Ler_Ficheiro(pasta / "r.pdf");
+    EXPECT_EQ(bom.substr(0, 5), "%PDF-");
 
-    // FONT 9 on the second page is outside the font list: the first page is still written.
+    // FONT 9 on the second page is outside the font list: the script fails after one page, and
+    // neither an existing output (in any format) is replaced nor a new one made.
     std::vector<std::string> com_erro = Script_Duas_Paginas;
     com_erro.insert(com_erro.end() - 3, "[FONT]9;");
     Gravar_Script(pasta / "e.RepK", com_erro);
-    const Resultado_Programa r =
-        Correr("relatorio script " + Q(pasta / "e.RepK") + " -o " + Q(pasta / "e.pdf"),
-               Como_Correr{{}, Destino_Erros::A_Parte});
-    EXPECT_EQ(r.Estado, 1);
-    EXPECT_NE(r.Erros.find("e.RepK"), std::string::npos) << r.Erros;
-    EXPECT_NE(r.Erros.find("linha"), std::string::npos) << r.Erros;
-    const std::string pdf = Ler_Ficheiro(pasta / "e.pdf");
-    ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
-    if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
-        FILE* p = popen(("pdfinfo " + Q(pasta / "e.pdf")).c_str(), "r");
-        std::string info(4096, '\0');
-        info.resize(std::fread(info.data(), 1, info.size(), p));
-        pclose(p);
-        EXPECT_TRUE(std::regex_search(info, std::regex(R"(Pages:\s+1\n)"))) << info;
+    ASSERT_EQ(Correr("relatorio script " + Q(pasta / "r.RepK") + " -o " + Q(pasta / "r.png")).Estado, 0);
+    const std::string png = Ler_Ficheiro(pasta / "r.png");
+    for (const auto& [saida, antes] : {std::pair{pasta / "r.pdf", bom}, std::pair{pasta / "r.png", png},
+                                       std::pair{pasta / "novo.pdf", std::string()}}) {
+        const Resultado_Programa r = Correr("relatorio script " + Q(pasta / "e.RepK") + " -o " + Q(saida),
+                                            Como_Correr{{}, Destino_Erros::A_Parte});
+        EXPECT_EQ(r.Estado, 1);
+        EXPECT_NE(r.Erros.find("e.RepK"), std::string::npos) << r.Erros;
+        EXPECT_NE(r.Erros.find("linha"), std::string::npos) << r.Erros;
+        if (antes.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(saida)) << saida;
+        } else {
+            EXPECT_TRUE(Ler_Ficheiro(saida) == antes) << saida; // byte for byte
+        }
     }
+    std::vector<std::string> ficheiros;
+    for (const auto& f : std::filesystem::directory_iterator(pasta.Caminho))
+        ficheiros.push_back(f.path().filename().string());
+    std::sort(ficheiros.begin(), ficheiros.end());
+    EXPECT_EQ(ficheiros, (std::vector<std::string>{"e.RepK", "r.RepK", "r.pdf", "r.png"}));
 }
 
 TEST(Comando_Relatorio, Erros_Do_Utilizador_E_De_Uso) {

@@ -4,7 +4,9 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
+#include <string>
 
 using namespace orvalis;
 
@@ -55,6 +57,65 @@ TEST(Dados_Geometricos, RelacaoEntreVaos) {
     EXPECT_EQ(Aceitar_Geometria(*laje, 2, "1.99", "5").Aviso, Aviso_Relacao_Vaos);
     EXPECT_EQ(Registar_Vaos(*laje, 2, "5", "1.99"), Aviso_Relacao_Vaos);
     EXPECT_EQ(Registar_Vaos(*laje, 1, "5", "1.99"), "");
+}
+
+// Spans enter as text and are read the program's way, exponents included: "1e306" once reached the
+// beam analysis and hung the diagrams. Each refusal names the span at fault.
+TEST(Dados_Geometricos, VaosForaDaGamaRecusadosPeloNome) {
+    struct Caso {
+        int tramos;
+        const char *l1, *l2;
+        const char* aviso; // part of the warning; nullptr when accepted
+    };
+    const Caso casos[] = {
+        {1, "30", "0", nullptr},
+        {1, "30.01", "0", "vão L1"},
+        {1, "1e306", "0", "vão L1"},
+        {2, "12", "30", nullptr},
+        {2, "20", "31", "vão L2"},
+        {2, "1e306", "1e306", "vão L1"},
+        {2, "5", "-1e306", "maiores que zero"},
+        {1, "1e400", "0", "maiores que zero"}, // beyond a double: not a number, read as 0
+    };
+    for (const Caso& c : casos) {
+        auto laje = Laje_Nova();
+        const auto r = Aceitar_Geometria(*laje, c.tramos, c.l1, c.l2);
+        SCOPED_TRACE(std::string(c.l1) + " / " + c.l2);
+        EXPECT_EQ(r.Aceite, c.aviso == nullptr);
+        if (c.aviso) {
+            EXPECT_NE(r.Aviso.find(c.aviso), std::string::npos) << r.Aviso;
+        }
+    }
+    EXPECT_TRUE(Vao_Valido(Vao_Maximo));
+    for (double v : {0.0, -1.0, Vao_Maximo * 1.0001, std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(Vao_Valido(v)) << v;
+}
+
+// A project file carries the values as numbers: a damaged one is refused before any analysis.
+TEST(Dados_Geometricos, ProjectoComVaoDanificado) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        double l1, l2;
+        const char* nomeado;
+    };
+    const Caso casos[] = {
+        {3.4, 0, nullptr}, {inf, 0, "L1"},
+        {1e306, 0, "L1"},  {-2, 0, "L1"},
+        {5, 6, nullptr},   {5, 1e306, "L2"},
+        {5, inf, "L2"},    {5, std::numeric_limits<double>::quiet_NaN(), "L2"},
+    };
+    for (const Caso& c : casos) {
+        auto laje = Laje_Nova();
+        laje->Medidas[Medida_L1].Valor = c.l1;
+        laje->Medidas[Medida_L2].Valor = c.l2;
+        const Resultado r = Verificar_Vaos_Projecto(*laje);
+        EXPECT_EQ(static_cast<bool>(r), c.nomeado == nullptr) << c.l1 << " / " << c.l2;
+        if (c.nomeado) {
+            EXPECT_NE(r.Texto().find(std::string("vão ") + c.nomeado), std::string::npos) << r.Texto();
+            EXPECT_LT(r.Texto().size(), 200u);
+        }
+    }
 }
 
 TEST(Dados_Geometricos, UmTramoGuardaL2Nulo) {

@@ -113,6 +113,29 @@ TEST(TForm_DadosG, RelacaoEntreVaos) {
     }
 }
 
+// A span beyond what the program designs (or not a number at all) is refused by the form with a
+// warning that names the span, and the window stays open.
+TEST(TForm_DadosG, VaoForaDaGamaRecusadoPeloNome) {
+    orvalis_testes::Aplicacao app;
+    const struct {
+        int tramos;
+        const char *l1, *l2, *nome;
+    } casos[] = {{1, "1e306", "0", "L1"}, {2, "25", "45", "L2"}, {1, "30.5", "0", "L1"}};
+    for (const auto& c : casos) {
+        TForm_DadosG janela(Laje_De_Teste());
+        janela.show();
+        janela.Definir_Tramos(c.tramos);
+        Caixa(&janela, "L1")->setText(QString::fromLatin1(c.l1));
+        Caixa(&janela, "L2")->setText(QString::fromLatin1(c.l2));
+        EXPECT_FALSE(janela.Aceitar()) << c.l1 << "/" << c.l2;
+        EXPECT_TRUE(janela.Aviso_Visivel());
+        EXPECT_TRUE(janela.findChild<QLabel*>(QStringLiteral("Aviso"))
+                        ->text()
+                        .contains(QStringLiteral("vão ") + QString::fromLatin1(c.nome)));
+        EXPECT_TRUE(janela.isVisible());
+    }
+}
+
 TEST(TForm_DadosG, UmTramoGuardaL2ZeroETotalL1) {
     orvalis_testes::Aplicacao app;
     TForm_DadosG janela(orvalis_testes::Laje_De_Teste(4, 3));
