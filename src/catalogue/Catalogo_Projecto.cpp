@@ -30,14 +30,11 @@ Resultado Ler_Catalogo_Projecto(const Registo_Laje& laje, const std::optional<st
     if (simples) {
         catalogo = Ler_Catalogo(*simples, Variante_Leitura::Gestor);
         if (catalogo.Ficheiro_Em_Falta) return Resultado::Falha("Falta o Ficheiro do catálogo: " + *simples);
-        return Resultado::Feito();
+        return Verificar_Catalogo(catalogo, *simples);
     }
     const Configuracao_Global& cfg = Definicoes_Projecto(&laje, avisar);
     const std::filesystem::path empacotado = Procurar_Ficheiro(cfg.Ficheiro_Catalogo);
-    auto lido = Modelo_Gestor_Calculo::Ler_Catalogo_Empacotado(empacotado, Pasta_Temporaria());
-    if (!lido) return Resultado::Falha("Falta o Ficheiro do catálogo: " + cfg.Ficheiro_Catalogo);
-    catalogo = std::move(*lido);
-    return Resultado::Feito();
+    return Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(empacotado, Pasta_Temporaria(), catalogo);
 }
 
 } // namespace orvalis

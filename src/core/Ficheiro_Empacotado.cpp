@@ -1,6 +1,7 @@
 #include "core/Ficheiro_Empacotado.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -52,8 +53,12 @@ public:
                 caminho_ = std::move(candidato);
                 return true;
             }
+            const int erro = errno;
             std::error_code ec;
-            if (!fs::exists(candidato, ec)) return false; // the folder itself is not writable
+            if (!fs::exists(candidato, ec)) {
+                errno = erro; // the folder itself is not writable: keep the reason
+                return false;
+            }
         }
         return false;
     }
@@ -84,6 +89,9 @@ private:
     Ficheiro ficheiro_;
     fs::path caminho_;
 };
+
+// Why the last unpacking of this thread could not write its copy.
+thread_local int Erro_Escrita = 0;
 
 } // namespace
 
@@ -154,13 +162,24 @@ Resultado_Pacote Ler_Carga(const fs::path& empacotado, std::string& carga) {
     return Resultado_Pacote::Feito;
 }
 
+int Erro_Sistema_Pacote() {
+    return Erro_Escrita;
+}
+
 Resultado_Pacote Desempacotar_Para(const fs::path& empacotado, const fs::path& simples) {
+    Erro_Escrita = 0;
     std::string carga;
     if (const Resultado_Pacote r = Ler_Carga(empacotado, carga); r != Resultado_Pacote::Feito) return r;
     Escrita_Segura saida;
-    if (!saida.Abrir(simples)) return Resultado_Pacote::Falha_Escrita;
-    if (!saida.Escrever(carga.data(), carga.size())) return Resultado_Pacote::Falha_Escrita;
-    return saida.Concluir(simples) ? Resultado_Pacote::Feito : Resultado_Pacote::Falha_Escrita;
+    // errno is taken at once: removing the temporary file on the way out may change it.
+    const auto falha = [] {
+        Erro_Escrita = errno;
+        return Resultado_Pacote::Falha_Escrita;
+    };
+    errno = 0;
+    if (!saida.Abrir(simples)) return falha();
+    if (!saida.Escrever(carga.data(), carga.size())) return falha();
+    return saida.Concluir(simples) ? Resultado_Pacote::Feito : falha();
 }
 
 fs::path Desempacotar(const fs::path& empacotado) {

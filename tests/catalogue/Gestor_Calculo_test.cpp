@@ -143,3 +143,43 @@ TEST(Gestor_Calculo, DivisorDeFlechaRefazAPesquisa) {
     EXPECT_GE(depois.Nivel_Flecha, antes.Nivel_Flecha);
     EXPECT_EQ(depois.Nivel_Resistencia, antes.Nivel_Resistencia);
 }
+
+// The shipped catalogue, packed as the build packs it, then damaged as a file copied in part or
+// with its first block lost: the reading is refused, naming the file and the first bad type.
+TEST(Gestor_Calculo, CatalogoDanificadoRecusado) {
+    orvalis_testes::Pasta_Temporaria pasta;
+    const auto fonte =
+        std::filesystem::path(ORVALIS_TESTES_DIR) / ".." / "data" / "Fabricantes" / "Alvena" / "TARSA.txt";
+    const auto inteiro = pasta / "inteiro" / "TARSA.KORMOT";
+    std::filesystem::create_directories(inteiro.parent_path());
+    ASSERT_EQ(Empacotar(fonte, inteiro), Resultado_Pacote::Feito);
+    const std::string bytes = orvalis_testes::Ler_Ficheiro(inteiro);
+
+    Catalogo_Pavimentos cat;
+    ASSERT_TRUE(Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(inteiro, pasta.Caminho, cat).Ok);
+    EXPECT_EQ(cat.Tipos.size(), 288u);
+
+    struct Caso {
+        const char* Nome;
+        std::string Bytes;
+        const char* Parte;
+    };
+    const Caso casos[] = {
+        {"cortado_5000", bytes.substr(0, 5000), "tipo 1 (linha "},
+        {"metade", bytes.substr(0, bytes.size() / 2), "tipo "},
+        {"sem_cabecalho", bytes.substr(Tamanho_Cabecalho), "tipo "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const auto ficheiro = pasta / c.Nome / "TARSA.KORMOT";
+        orvalis_testes::Escrever_Ficheiro(ficheiro, c.Bytes);
+        const Resultado r = Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(ficheiro, pasta.Caminho, cat);
+        ASSERT_FALSE(r.Ok);
+        EXPECT_EQ(r.Texto().rfind("Catálogo danificado: " + ficheiro.string() + ": ", 0), 0u) << r.Texto();
+        EXPECT_NE(r.Texto().find(c.Parte), std::string::npos) << r.Texto();
+        // Nothing to design on: the window gets its empty state.
+        EXPECT_TRUE(cat.Ficheiro_Em_Falta);
+        EXPECT_TRUE(cat.Tipos.empty());
+        EXPECT_FALSE(Modelo_Gestor_Calculo::Ler_Catalogo_Empacotado(ficheiro, pasta.Caminho));
+    }
+}
