@@ -25,6 +25,15 @@ Configuracao_Global& Definicoes_Projecto(const Registo_Laje* laje, const Avisar_
         laje ? std::optional<int>(Numero_Fabricante_Valido(laje->Fabricante_Numero)) : std::nullopt, avisar);
 }
 
+Resultado Catalogo_Conhecido(const Configuracao_Global& cfg) {
+    if (!cfg.P_Fabricante.empty()) return Resultado::Feito();
+    std::string causa = !cfg.Config_Lida ? std::string(Mensagem_Configuracao_Removida)
+                        : !cfg.Dano_Configuracao.empty()
+                            ? cfg.Dano_Configuracao
+                            : "o ficheiro de configuração não indica P_Fabricante.";
+    return Resultado::Falha("Não se sabe que catálogo ler: " + causa);
+}
+
 Resultado Ler_Catalogo_Projecto(const Registo_Laje& laje, const std::optional<std::string>& simples,
                                 Catalogo_Pavimentos& catalogo, const Avisar_Utilizador& avisar) {
     if (simples) {
@@ -34,7 +43,11 @@ Resultado Ler_Catalogo_Projecto(const Registo_Laje& laje, const std::optional<st
     }
     const Configuracao_Global& cfg = Definicoes_Projecto(&laje, avisar);
     const std::filesystem::path empacotado = Procurar_Ficheiro(cfg.Ficheiro_Catalogo);
-    return Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(empacotado, Pasta_Temporaria(), catalogo);
+    const Resultado lido =
+        Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(empacotado, Pasta_Temporaria(), catalogo);
+    // Without a catalogue name in the settings the true cause is the configuration file.
+    if (!lido && !Catalogo_Conhecido(cfg)) return Catalogo_Conhecido(cfg);
+    return lido;
 }
 
 } // namespace orvalis

@@ -3,6 +3,7 @@
 #include "core/Dados_Geometricos.hpp"
 #include "core/Erros_Sistema.hpp"
 #include "core/Ficheiro_Empacotado.hpp"
+#include "core/Manifesto_Instalacao.hpp"
 #include "core/UN_Funcoes.hpp"
 
 #include <algorithm>
@@ -51,6 +52,8 @@ Resultado Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(const std::filesystem::
         catalogo.Ficheiro_Em_Falta = true;
         return Resultado::Falha(std::move(mensagem));
     };
+    if (const auto* dano = Ficheiro_Da_Instalacao_Danificado(empacotado))
+        return falha("Instalação danificada: o catálogo " + nome + " não é usado (" + dano->Motivo + ").");
     const std::filesystem::path ao_lado = Caminho_Simples(empacotado);
     if (ao_lado.empty()) return falha("Falta o Ficheiro do catálogo: " + nome);
     const std::filesystem::path simples = pasta_temporaria / ao_lado.filename();

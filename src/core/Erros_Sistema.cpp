@@ -47,4 +47,10 @@ std::string Texto_Erro_Sistema(int numero) {
     }
 }
 
+std::string Mensagem_Falha_Gravar(const std::string& caminho, int numero) {
+    std::string texto = "Não foi possível gravar o ficheiro \"" + caminho + "\"";
+    if (numero != 0) texto += ": " + Texto_Erro_Sistema(numero);
+    return texto + ".";
+}
+
 } // namespace orvalis

@@ -9,4 +9,8 @@ namespace orvalis {
 // gives "erro do sistema N".
 std::string Texto_Erro_Sistema(int numero);
 
+// "Não foi possível gravar o ficheiro "PATH": REASON." with the reason of the system's error number
+// taken right after the failing call; without one (0), the sentence ends after the path.
+std::string Mensagem_Falha_Gravar(const std::string& caminho, int numero);
+
 } // namespace orvalis

@@ -1,5 +1,7 @@
 #include "core/Ficheiro_Empacotado.hpp"
 
+#include "core/Manifesto_Instalacao.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -138,6 +140,8 @@ Resultado_Pacote Ler_Carga(const fs::path& empacotado, std::string& carga) {
     carga.clear();
     std::error_code ec;
     if (!fs::is_regular_file(empacotado, ec)) return Resultado_Pacote::Sem_Ficheiro;
+    // A file of the installation that start-up found damaged is not used.
+    if (Ficheiro_Da_Instalacao_Danificado(empacotado)) return Resultado_Pacote::Falha_Leitura;
     const auto tamanho = fs::file_size(empacotado, ec);
     if (ec) return Resultado_Pacote::Falha_Leitura;
     if (tamanho < Tamanho_Cabecalho) return Resultado_Pacote::Nao_Empacotado;

@@ -4,9 +4,13 @@
 #include "core/UN_Funcoes.hpp"
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace orvalis;
 using orvalis_testes::Laje_De_Teste;
@@ -182,4 +186,47 @@ TEST(Gestor_Calculo, CatalogoDanificadoRecusado) {
         EXPECT_TRUE(cat.Tipos.empty());
         EXPECT_FALSE(Modelo_Gestor_Calculo::Ler_Catalogo_Empacotado(ficheiro, pasta.Caminho));
     }
+}
+
+// When the plain copy of the catalogue cannot be written (a full temporary disk, a file-size
+// limit), the message gives the system's reason, not a missing catalogue. The size limit stands
+// in for a full disk here: the write fails in the same place, with EFBIG instead of ENOSPC.
+TEST(Gestor_Calculo, CopiaDoCatalogoSemEspacoDizPorque) {
+    orvalis_testes::Pasta_Temporaria pasta;
+    const auto fonte =
+        std::filesystem::path(ORVALIS_TESTES_DIR) / ".." / "data" / "Fabricantes" / "Alvena" / "TARSA.txt";
+    const auto empacotado = pasta / "TARSA.KORMOT";
+    ASSERT_EQ(Empacotar(fonte, empacotado), Resultado_Pacote::Feito);
+
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        ::close(tubo[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        Catalogo_Pavimentos cat;
+        const Resultado r = Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(empacotado, pasta.Caminho, cat);
+        const std::string texto = r.Ok ? "lido" : r.Texto();
+        [[maybe_unused]] auto n = ::write(tubo[1], texto.data(), texto.size());
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    std::string mensagem;
+    char bloco[512];
+    for (ssize_t n; (n = ::read(tubo[0], bloco, sizeof bloco)) > 0;)
+        mensagem.append(bloco, static_cast<std::size_t>(n));
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(filho, &estado, 0);
+    EXPECT_NE(
+        mensagem.find("Não foi possível preparar a cópia de leitura do catálogo " + empacotado.string()),
+        std::string::npos)
+        << mensagem;
+    EXPECT_NE(mensagem.find("o ficheiro excede o tamanho máximo permitido"), std::string::npos) << mensagem;
+    EXPECT_EQ(mensagem.find("Falta"), std::string::npos) << mensagem;
+    // No partial copy is left behind.
+    EXPECT_FALSE(std::filesystem::exists(pasta / "TARSA.TXT"));
 }

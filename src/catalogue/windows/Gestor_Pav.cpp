@@ -1,5 +1,6 @@
 #include "catalogue/windows/Gestor_Pav.hpp"
 
+#include "catalogue/Catalogo_Projecto.hpp"
 #include "catalogue/Geometria_Gestor.hpp"
 #include "catalogue/Tabela_Solucoes.hpp"
 #include "catalogue/windows/Painel_Filtros.hpp"
