@@ -229,9 +229,11 @@ Catalogo_Pavimentos Ler_Catalogo(std::istream& entrada, Variante_Leitura variant
     }
 
     bool completa = true; // the last line read ended with a line end
+    std::string ultima;   // and what it held
     while (Ler_Linha(entrada, linha)) {
         ++vigia.Linha;
         completa = !entrada.eof();
+        if (!completa) ultima = linha;
         if (E_Seccao(linha, "[PAVIMENTO]")) {
             // A following section closes the record: its concrete volume comes from its weight.
             actual.Escrever(Campo_Pavimento::QBETAO, QBETAO_Fecho(actual.Peso_M2()));
@@ -253,9 +255,9 @@ Catalogo_Pavimentos Ler_Catalogo(std::istream& entrada, Variante_Leitura variant
     cat.Tipos.erase(cat.Tipos.begin());
 
     // A last line without its line end that is not a whole record line: cut inside the last type.
-    if (!completa && !Linha_Registo_Completa(linha) && !E_Seccao(linha, "[PAVIMENTO]")) {
+    if (!completa && !Linha_Registo_Completa(ultima) && !E_Seccao(ultima, "[PAVIMENTO]")) {
         // A cut section header is the start of one more type.
-        vigia.Tipo = !linha.empty() && linha.front() == '[' ? tipo + 1 : tipo;
+        vigia.Tipo = !ultima.empty() && ultima.front() == '[' ? tipo + 1 : tipo;
         vigia.Marcar(vigia.Tipo == 0 ? "o ficheiro acaba antes do primeiro tipo, a meio de uma linha."
                                      : "o tipo está cortado: a última linha do ficheiro está incompleta.");
     }

@@ -67,6 +67,10 @@ Resultado Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(const std::filesystem::
                      (erro != 0 ? Texto_Erro_Sistema(erro) : std::string("erro de escrita")) + ".");
     }
     case Resultado_Pacote::Falha_Leitura:
+        // Its sum, compared as it was read, may have found it damaged.
+        if (const auto* dano = Ficheiro_Da_Instalacao_Danificado(empacotado))
+            return falha("Instalação danificada: o catálogo " + nome + " não é usado (" + dano->Motivo +
+                         ").");
         return falha("Não foi possível ler o catálogo " + nome + ".");
     case Resultado_Pacote::Nao_Empacotado:
         return falha("Catálogo danificado: " + nome + ": o ficheiro é mais curto do que o cabeçalho.");

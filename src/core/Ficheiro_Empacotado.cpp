@@ -155,6 +155,8 @@ Resultado_Pacote Ler_Carga(const fs::path& empacotado, std::string& carga) {
         dados.resize(std::fread(dados.data(), 1, dados.size(), entrada.get()));
         if (std::ferror(entrada.get())) return Resultado_Pacote::Falha_Leitura;
     }
+    // The first reading of an installed file compares its bytes with the installation's manifest.
+    if (!Conferir_Ficheiro_Lido(empacotado, dados)) return Resultado_Pacote::Falha_Leitura;
     carga.reserve(dados.size());
     // Blocks follow the header, each but the last followed by a filler run; a short block ends
     // the payload, and so does a short filler run at the end of a damaged file.

@@ -25,6 +25,7 @@ struct Estado_Processo {
     std::mutex Guarda;
     std::map<std::string, Verificacao_Instalacao> Por_Raiz;
     std::map<std::string, Ficheiro_Danificado> Danificados;
+    std::map<std::string, const Entrada_Manifesto*> Por_Conferir; // sums not yet compared
 };
 Estado_Processo& Estado() {
     static Estado_Processo e;
@@ -113,7 +114,7 @@ Verificacao_Instalacao Verificar_Instalacao(const fs::path& raiz, bool somas) {
     std::ifstream entrada(raiz / Nome_Manifesto, std::ios::binary);
     if (!entrada) return v;
     v.Tem_Manifesto = true;
-    const Manifesto m = Ler_Manifesto(entrada);
+    Manifesto m = Ler_Manifesto(entrada);
     if (m.Linha_Errada != 0)
         v.Danificados.push_back(
             {Nome_Manifesto, "a linha " + std::to_string(m.Linha_Errada) + " do manifesto está danificada"});
@@ -137,6 +138,7 @@ Verificacao_Instalacao Verificar_Instalacao(const fs::path& raiz, bool somas) {
         else if (*soma != e.Sha256)
             v.Danificados.push_back({e.Caminho, "o conteúdo não é o instalado (SHA-256 diferente)"});
     }
+    v.Entradas = std::move(m.Entradas);
     return v;
 }
 
@@ -158,10 +160,34 @@ const Verificacao_Instalacao& Verificar_Instalacao_Do_Processo(const fs::path& r
     const std::string chave = Normal(raiz);
     std::lock_guard<std::mutex> guarda(e.Guarda);
     if (auto i = e.Por_Raiz.find(chave); i != e.Por_Raiz.end()) return i->second;
-    Verificacao_Instalacao v = Verificar_Instalacao(raiz, true);
+    const Verificacao_Instalacao& v =
+        e.Por_Raiz.emplace(chave, Verificar_Instalacao(raiz, false)).first->second;
     for (const Ficheiro_Danificado& d : v.Danificados)
         e.Danificados[Normal(raiz / fs::path(d.Caminho))] = d;
-    return e.Por_Raiz.emplace(chave, std::move(v)).first->second;
+    for (const Entrada_Manifesto& entrada : v.Entradas) {
+        const std::string caminho = Normal(raiz / fs::path(entrada.Caminho));
+        if (!e.Danificados.count(caminho)) e.Por_Conferir[caminho] = &entrada;
+    }
+    return v;
+}
+
+bool Conferir_Ficheiro_Lido(const fs::path& ficheiro, std::string_view bytes) {
+    Estado_Processo& e = Estado();
+    std::lock_guard<std::mutex> guarda(e.Guarda);
+    if (e.Por_Conferir.empty() && e.Danificados.empty()) return true;
+    const std::string caminho = Normal(ficheiro);
+    if (e.Danificados.count(caminho)) return false;
+    const auto i = e.Por_Conferir.find(caminho);
+    if (i == e.Por_Conferir.end()) return true;
+    const Entrada_Manifesto& esperado = *i->second;
+    e.Por_Conferir.erase(i);
+    if (bytes.size() == esperado.Tamanho && Sha256_Hex(bytes) == esperado.Sha256) return true;
+    e.Danificados[caminho] = {esperado.Caminho, bytes.size() != esperado.Tamanho
+                                                    ? "tem " + std::to_string(bytes.size()) +
+                                                          " bytes em vez de " +
+                                                          std::to_string(esperado.Tamanho)
+                                                    : "o conteúdo não é o instalado (SHA-256 diferente)"};
+    return false;
 }
 
 const Ficheiro_Danificado* Ficheiro_Da_Instalacao_Danificado(const fs::path& ficheiro) {

@@ -7,9 +7,13 @@
 // after a first comment line starting with "#". At start-up the program checks its own data files
 // against it, so that a damaged installation (a file cut short by a full disk, overwritten by
 // hand, half copied) is named instead of being read as if it were sound; a damaged file is not
-// used afterwards. Sizes are always compared; the SHA-256 sums too when asked (the whole tree
-// hashes in a few milliseconds, see Verificar_Instalacao's callers). A root without a manifest (a
-// data tree made by hand, a test's) is not checked.
+// used afterwards. A root without a manifest (a data tree made by hand, a test's) is not checked.
+//
+// The tree holds over 100 MB of pictures and documents: hashing it all would cost about half a
+// second at every start of every command. Start-up therefore compares the sizes of every file (a
+// few milliseconds), and the SHA-256 sum of a packed file is compared when the file is first read
+// in the process (the reader has its bytes in memory then, so the sum costs only the hashing of
+// what is used: the catalogue, 190 KB, in about a millisecond).
 #include "core/Resultado.hpp"
 
 #include <cstdint>
@@ -48,6 +52,7 @@ struct Ficheiro_Danificado {
 struct Verificacao_Instalacao {
     bool Tem_Manifesto = false;
     std::vector<Ficheiro_Danificado> Danificados;
+    std::vector<Entrada_Manifesto> Entradas; // what the manifest lists (when it could be read)
 };
 
 // Checks the files of the root against its manifest (sizes; SHA-256 sums when `somas`).
@@ -57,9 +62,15 @@ Verificacao_Instalacao Verificar_Instalacao(const std::filesystem::path& raiz, b
 // many more); Feito when none is.
 Resultado Mensagem_Instalacao(const Verificacao_Instalacao& v);
 
-// The process's own installation: checked once per root (later calls reuse the answer), and the
-// damaged files remembered so that readers can refuse them.
+// The process's own installation: the sizes checked once per root (later calls reuse the
+// answer), and the damaged files remembered so that readers can refuse them.
 const Verificacao_Instalacao& Verificar_Instalacao_Do_Processo(const std::filesystem::path& raiz);
+
+// The sum check of a file of the checked installation whose bytes a reader has just read: the
+// first time in the process, the bytes' SHA-256 is compared with the manifest's (a mismatch makes
+// the file damaged from then on). False when the file is damaged; true for sound files and files
+// the manifest does not list.
+bool Conferir_Ficheiro_Lido(const std::filesystem::path& ficheiro, std::string_view bytes);
 
 // Whether a file (any spelling of its path) is one of the damaged files of the checked root;
 // the reason when it is.

@@ -96,16 +96,20 @@ TEST(Manifesto_Instalacao, DanosNomeados) {
 }
 
 // A damaged file of the process's installation is refused by the packed-file reader; its sound
-// neighbours are read.
+// neighbours are read. A cut file is seen at start-up by its size; a file of the right size whose
+// bytes changed is seen by its sum when it is first read.
 TEST(Manifesto_Instalacao, FicheiroDanificadoNaoEUsado) {
     orvalis_testes::Pasta_Temporaria raiz;
     const fs::path bom = raiz / "RES" / "A.KORMOT";
     const fs::path mau = raiz / "RES" / "B.KORMOT";
+    const fs::path trocado = raiz / "RES" / "C.KORMOT";
     orvalis_testes::Empacotar_Texto(bom, "texto A");
     orvalis_testes::Empacotar_Texto(mau, "texto B");
+    orvalis_testes::Empacotar_Texto(trocado, "texto C");
     std::string erro;
     ASSERT_TRUE(Escrever_Manifesto(raiz.Caminho, erro)) << erro;
     fs::resize_file(mau, fs::file_size(mau) - 1);
+    orvalis_testes::Empacotar_Texto(trocado, "texto X");
 
     const auto& v = Verificar_Instalacao_Do_Processo(raiz.Caminho);
     ASSERT_EQ(v.Danificados.size(), 1u);
@@ -116,4 +120,12 @@ TEST(Manifesto_Instalacao, FicheiroDanificadoNaoEUsado) {
     EXPECT_EQ(Ler_Carga(mau, carga), Resultado_Pacote::Falha_Leitura);
     EXPECT_EQ(Ler_Carga(bom, carga), Resultado_Pacote::Feito);
     EXPECT_EQ(carga, "texto A");
+    EXPECT_EQ(Ler_Carga(bom, carga), Resultado_Pacote::Feito); // the sum is compared once
+
+    EXPECT_EQ(Ficheiro_Da_Instalacao_Danificado(trocado), nullptr); // sizes agree: not yet seen
+    EXPECT_EQ(Ler_Carga(trocado, carga), Resultado_Pacote::Falha_Leitura);
+    const auto* dano = Ficheiro_Da_Instalacao_Danificado(trocado);
+    ASSERT_NE(dano, nullptr);
+    EXPECT_EQ(dano->Motivo, "o conteúdo não é o instalado (SHA-256 diferente)");
+    EXPECT_EQ(Ler_Carga(trocado, carga), Resultado_Pacote::Falha_Leitura);
 }

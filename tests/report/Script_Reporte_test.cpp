@@ -636,7 +636,7 @@ TEST(Script_Reporte, Comandos_Compactos_Em_Memoria) {
     const auto& comandos = l.Comandos();
     ASSERT_EQ(comandos.size(), static_cast<std::size_t>(n));
     EXPECT_EQ(comandos[0].Settings.Fonte.Ver(), "Verdana");
-    EXPECT_EQ(comandos[0].Settings.Texto.Ver(), "Linha 0 do quadro de verifica\xE7\xE3o");
+    EXPECT_EQ(comandos[0].Settings.Texto.Ver(), "Linha 0 do quadro de verificação"); // bytes as written
 
     std::size_t bytes = comandos.capacity() * sizeof(TComandos);
     std::unordered_set<const char*> vistos;
@@ -677,10 +677,9 @@ TEST(Script_Reporte, Limites_De_Paginas_E_Comandos) {
         comandos += "[LINE]1,2,3,4;\r\n";
     {
         Leitura l;
-        EXPECT_TRUE(l.Ler(comandos + "[END PAGE]\r\n").Ok) << l.Lido.Mensagem;
-        EXPECT_EQ(l.Comandos().size(), Maximo_Comandos_Pagina);
         // Settings that record nothing do not count.
-        EXPECT_TRUE(l.Ler(comandos + "[PSIZE]2;\r\n[END PAGE]\r\n").Ok);
+        EXPECT_TRUE(l.Ler(comandos + "[PSIZE]2;\r\n[END PAGE]\r\n").Ok) << l.Lido.Mensagem;
+        EXPECT_EQ(l.Comandos().size(), Maximo_Comandos_Pagina);
         const Resultado& r = l.Ler(comandos + "[CIRCLE]5,5,2;\r\n[END PAGE]\r\n");
         EXPECT_FALSE(r.Ok);
         EXPECT_EQ(r.Linha, static_cast<int>(Maximo_Comandos_Pagina) + 3);
