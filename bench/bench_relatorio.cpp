@@ -6,7 +6,8 @@
 // their grey copies, made by a first drawing before the timing, so the timed drawings show what a
 // second drawing costs. A 5000-line report script is read into a report of its own. After the runs
 // the pages per second and the ratio of the black-and-white drawing time to the colour one are
-// printed (the grey cache should keep it near 1).
+// printed (the grey cache should keep it near 1). A script of a million commands is read too, with
+// the time and the memory it takes.
 #include "Medicao.hpp"
 #include "Reporte_Bench.hpp"
 #include "core/Codificacao.hpp"
@@ -112,6 +113,72 @@ void BM_Ler_Script_5000_Linhas(benchmark::State& state) {
 }
 BENCHMARK(BM_Ler_Script_5000_Linhas)->Unit(benchmark::kMillisecond);
 
+// A script of a million drawing commands: five pages of 200 000 (the limit of a page), a quarter
+// texts (each its own), the rest lines, rectangles and ellipses. The memory figure is what the
+// reading adds to the process at its peak (the kernel's high-water mark, reset before reading).
+fs::path Script_Milhao() {
+    const fs::path p = Pasta_Bench() / "milhao.RepK";
+    std::ofstream f(p, std::ios::binary);
+    f << "[REPORT]\r\n[CONFIG]\r\n[TP]1;\r\n[FONTES]\r\n1//Arial;\r\n2//Verdana;\r\n[END FONTES]\r\n"
+         "[END CONFIG]\r\n";
+    for (int pagina = 0; pagina < 5; ++pagina) {
+        f << "[PAGE]\r\n[MLEFT]10;\r\n[MTOP]20;\r\n[MRIGHT]200;\r\n[MBOTTOM]280;\r\n";
+        for (int i = 0; i < 200000; ++i) {
+            const std::string y = std::to_string(i % 250);
+            switch (i % 4) {
+            case 0:
+                f << "[TX]Linha " << i << " da página " << pagina << ";\r\n";
+                break;
+            case 1:
+                f << "[LINE]10," << y << ",180," << y << ";\r\n";
+                break;
+            case 2:
+                f << "[RECT]20," << y << ",60," << y << ",15;\r\n";
+                break;
+            default:
+                f << "[ELLIPSE]100," << y << ",5,3;\r\n";
+                break;
+            }
+        }
+        f << "[END PAGE]\r\n";
+    }
+    return p;
+}
+
+long Campo_Estado_kB(const char* campo) {
+    std::ifstream estado("/proc/self/status");
+    std::string linha;
+    const std::string nome = std::string(campo) + ":";
+    while (std::getline(estado, linha))
+        if (linha.rfind(nome, 0) == 0) return std::atol(linha.c_str() + nome.size());
+    return 0;
+}
+
+double Mb_Milhao = 0;
+
+void BM_Ler_Script_Milhao_Comandos(benchmark::State& state) {
+    const fs::path script = Script_Milhao();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream("/proc/self/clear_refs") << "5"; // resets the high-water mark
+        const long antes = Campo_Estado_kB("VmRSS");
+        state.ResumeTiming();
+        {
+            TReporte r;
+            Estado_Script estado;
+            const Resultado lido = Ler_Script(script, r, estado);
+            if (!lido.Ok) state.SkipWithError(lido.Mensagem.c_str());
+            benchmark::DoNotOptimize(r.NumeroPaginas());
+            state.PauseTiming();
+            Mb_Milhao = (Campo_Estado_kB("VmHWM") - antes) / 1024.0;
+            state.counters["MB"] = Mb_Milhao;
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 1000000);
+}
+BENCHMARK(BM_Ler_Script_Milhao_Comandos)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +202,11 @@ int main(int argc, char** argv) {
     const auto script = relator.tempos.find("BM_Ler_Script_5000_Linhas");
     if (script != relator.tempos.end())
         std::printf("Script de 5000 linhas: %.1f ms por leitura\n", script->second.real);
+    const auto milhao = relator.tempos.find("BM_Ler_Script_Milhao_Comandos");
+    if (milhao != relator.tempos.end())
+        std::printf("Script de um milhão de comandos: %.2f s por leitura (objectivo: menos de 2 s), "
+                    "%.0f MB de memória no pico (objectivo: menos de 300 MB)\n",
+                    milhao->second.real / 1000.0, Mb_Milhao);
     benchmark::Shutdown();
     std::error_code e;
     fs::remove_all(Pasta_Bench(), e);

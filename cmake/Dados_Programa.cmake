@@ -2,6 +2,7 @@
 # ${CMAKE_BINARY_DIR}/share/orvalis, so that build/bin/orvalis finds it as <binary folder>/../share/orvalis,
 # and installed with the programs under share/orvalis.
 #
+#   MANIFESTO.txt                             size and SHA-256 of every file below (checked at start-up)
 #   Config/Pconfig.KORMOT                     manufacturer number        (data/Config/Pconfig.txt)
 #   RES/                                      data root (P_Path of the configuration file)
 #     Fabricantes/Alvena/CONFIG.KORMOT        configuration, read at this fixed place
@@ -151,6 +152,17 @@ elseif(TARGET gerar_documentos)
     ARGUMENTOS ${PROJECT_SOURCE_DIR}/docs @SAIDA@ --catalogo ${PROJECT_SOURCE_DIR}/data/Fabricantes/Alvena/TARSA.txt
     PASTAS ${PROJECT_SOURCE_DIR}/docs ${PROJECT_SOURCE_DIR}/data)
 endif()
+
+# The manifest of the tree (size and SHA-256 of every file), written last, from whatever the tree
+# holds then; start-up checks the installed files against it. Every step that writes into the tree
+# must be one of the outputs above, so that the manifest follows it.
+add_custom_command(
+  OUTPUT ${ORVALIS_RAIZ_PROGRAMA}/MANIFESTO.txt
+  COMMAND empacotar_dados manifesto ${ORVALIS_RAIZ_PROGRAMA}
+  DEPENDS empacotar_dados ${_dados_saidas}
+  COMMENT "Dados: manifesto da raiz do programa"
+  VERBATIM)
+list(APPEND _dados_saidas ${ORVALIS_RAIZ_PROGRAMA}/MANIFESTO.txt)
 
 add_custom_target(dados_programa ALL DEPENDS ${_dados_saidas})
 # The end-to-end tests run the programs against this tree.

@@ -3,6 +3,7 @@
 // an error names its line. What the reader built is then written and read back: the written form
 // must read without error and give the same page types and lists. The same text is read a second
 // time with the state the first reading left, as the next file of a run would be.
+#include "report/Limites_Reporte.hpp"
 #include "report/Script_Reporte.hpp"
 
 #include <cstddef>
@@ -26,8 +27,11 @@ void Verificar(const Resultado& r, const TReporte& relatorio, const Estado_Scrip
     for (const auto& i : estado.Imagens)
         if (i.size() > 255) std::abort();
     constexpr std::int32_t limite = 300000; // capped coordinates, shifted by a capped block edge
+    if (relatorio.NumeroPaginas() > Maximo_Paginas_Reporte) std::abort();
+    if (!r.Ok && r.Mensagem.size() > 400) std::abort(); // quotes of bad fields are cut
     for (const TPagina& p : relatorio.Paginas()) {
         if (p.Tipo() < 1 || p.Tipo() > 8 || p.Blocos().size() != 1) std::abort();
+        if (p.Blocos().front().Comandos().size() > Maximo_Comandos_Pagina) std::abort();
         for (const TComandos& c : p.Blocos().front().Comandos()) {
             const TSettings& s = c.Settings;
             for (std::int32_t v : {s.X1, s.Y1, s.X2, s.Y2})

@@ -95,6 +95,7 @@ const bool registado = Registar_Comando(
                 Exigir(Verificar_Ficheiro_Entrada(*ficheiro, Maximo_Catalogo, "um catálogo"));
             const auto cat = Ler_Catalogo(std::filesystem::path(*ficheiro), v);
             if (cat.Ficheiro_Em_Falta) throw Erro_Utilizador("Falta o Ficheiro do catálogo: " + *ficheiro);
+            Exigir(Verificar_Catalogo(cat, *ficheiro));
             if (*json)
                 std::cout << Json_Catalogo(cat, v).dump(2) << '\n';
             else

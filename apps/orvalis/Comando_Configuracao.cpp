@@ -1,6 +1,7 @@
 // orvalis configuracao [--json]: runs the start-up initialisation with the folders this program
 // finds for itself and prints every setting. When the configuration file cannot be read its
-// message goes to standard error and the defaults are printed, as the program carries on with them.
+// message goes to standard error and the defaults are printed, as the program carries on with them;
+// a configuration file that is there but damaged ends the command with its reason (status 1).
 #include "Comandos.hpp"
 #include "core/Tabela_Fabricantes.hpp"
 #include "core/UN_VarGlobal.hpp"
@@ -20,7 +21,10 @@ const bool registado = Registar_Comando(
         app.add_flag("--json", *json, "Escreve um documento JSON");
         return [=]() -> int {
             Configuracao_Global& cfg = Var_Global();
-            Avisar(Inicializacao_Arranque(cfg, Pastas_Do_Processo()));
+            const Resultado inicio = Inicializacao_Arranque(cfg, Pastas_Do_Processo());
+            // A damaged file is an error of the installation: its values would be the defaults.
+            if (!cfg.Dano_Configuracao.empty()) throw Erro_Utilizador(cfg.Dano_Configuracao);
+            Avisar(inicio);
             const auto definicoes = Listar_Definicoes(cfg);
             if (*json) {
                 nlohmann::ordered_json j;

@@ -1,11 +1,14 @@
 // The output side shared by every "orvalis relatorio ..." subcommand.
 #include "Relatorio_Saida.hpp"
 
+#include "core/Erros_Sistema.hpp"
+#include "report/Limites_Reporte.hpp"
 #include "report/UComandos.hpp"
 #include "report/UReporte.hpp"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 
 #if ORVALIS_COM_RENDER
@@ -69,11 +72,12 @@ Resultado Gravar_Lista_Json(const TReporte& reporte, const std::filesystem::path
     const std::string texto =
         Json_Reporte(reporte, true).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     QSaveFile ficheiro(QString::fromStdString(destino.string()));
+    errno = 0;
     if (!ficheiro.open(QIODevice::WriteOnly) ||
         ficheiro.write(texto.data(), static_cast<qint64>(texto.size())) !=
             static_cast<qint64>(texto.size()) ||
         !ficheiro.commit())
-        return Resultado::Falha("Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
+        return Resultado::Falha(Mensagem_Falha_Gravar(destino.string(), errno));
     return Resultado::Feito();
 }
 
@@ -131,6 +135,8 @@ Resultado Gravar_Reporte(const TReporte& reporte, const Opcoes_Saida& o) {
                                 std::to_string(reporte.NumeroPaginas()) + " página(s).");
     const int dpi = Dpi_Exportacao(o.Dpi);
     if (dpi == 0) return Resultado::Falha("Resolução inválida: use 75, 150, 300 ou 600.");
+    const TPagina& pagina = *reporte.Pagina(o.Pagina);
+    if (Resultado r = Verificar_Pixeis_Pagina(pagina.Largura(), pagina.Altura(), dpi); !r) return r;
     const QImage imagem = Desenhar_Pagina_Imagem(reporte, o.Pagina, dpi, 24);
     if (imagem.isNull()) return Resultado::Falha("Não há memória para a imagem da página.");
     return Gravar_Imagem(imagem, destino, formato, dpi);

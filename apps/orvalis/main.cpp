@@ -1,5 +1,6 @@
 // orvalis: the command-line front end of Orvalis Designer.
 #include "Comandos.hpp"
+#include "Erros_Uso.hpp"
 #include "core/Pastas.hpp"
 #include "core/Sinais_Terminacao.hpp"
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForAllHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "orvalis: uso incorrecto: " << e.what() << "\n"
+        std::cerr << "orvalis: uso incorrecto: " << Erro_Uso_Portugues(e.what()) << "\n"
                   << "Veja 'orvalis --help'.\n";
         return 2;
     }

@@ -1,7 +1,10 @@
 #include "catalogue/Catalogo_Pavimentos.hpp"
 
+#include "core/Citacao.hpp"
+#include "core/Codificacao.hpp"
 #include "core/UN_Funcoes.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -89,17 +92,86 @@ std::optional<Campo_Pavimento> Campo_Rigidez(std::string_view chave, Variante_Le
     return std::nullopt;
 }
 
+// Where the reader stands, and the first damage it met (kept; later ones are not recorded).
+struct Vigia_Dano {
+    Catalogo_Pavimentos& Cat;
+    int Linha = 0;
+    int Tipo = 0;
+
+    void Marcar(std::string motivo) {
+        if (!Cat.Danificado) Cat.Danificado = Catalogo_Pavimentos::Dano{Tipo, Linha, std::move(motivo)};
+    }
+    // Control characters have no place in a text file: zeros or binary bytes where text was.
+    void Controlo(std::string_view linha) {
+        for (unsigned char c : linha)
+            if ((c < 0x20 && c != '\t') || c == 0x7F) {
+                Marcar("a linha tem caracteres de controlo (código " + std::to_string(c) + ").");
+                return;
+            }
+    }
+};
+
+// The keys whose values the program reads as numbers (QBETAO and the stiffness keys included).
+bool E_Campo_Numerico(std::string_view chave, Variante_Leitura variante) {
+    if (chave == "QBETAO" || chave == "EIF" || chave == "EIP") return true;
+    if (chave == "EIN") return variante == Variante_Leitura::Lista;
+    const auto campo = Campo_Da_Chave(chave);
+    if (!campo) return false;
+    switch (*campo) {
+    case Campo_Pavimento::ESPCHAPA:
+    case Campo_Pavimento::MRDN:
+    case Campo_Pavimento::VL1RD:
+    case Campo_Pavimento::VL2RD:
+    case Campo_Pavimento::ALTURA:
+    case Campo_Pavimento::ALTURAAB:
+    case Campo_Pavimento::VIGOTAT:
+    case Campo_Pavimento::PESOM2:
+    case Campo_Pavimento::MRD:
+    case Campo_Pavimento::VRD:
+    case Campo_Pavimento::MFCTK:
+    case Campo_Pavimento::EI:
+    case Campo_Pavimento::QVIGOTAS:
+    case Campo_Pavimento::QBLOCOS:
+    case Campo_Pavimento::DEVIGOTAS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A whole record line: something before a "<" at or after the third character, and a ">" after it.
+bool Linha_Registo_Completa(std::string_view linha) {
+    const auto menor = linha.rfind('<');
+    if (menor == std::string_view::npos || menor < 2) return false;
+    const auto maior = linha.rfind('>');
+    return maior != std::string_view::npos && maior > menor;
+}
+
+// "//TIPOS<n>" in the first section: the number of types the file announces.
+std::optional<long long> Numero_Tipos_Anunciado(std::string_view linha) {
+    if (!Linha_Registo_Completa(linha)) return std::nullopt;
+    const auto menor = linha.rfind('<');
+    if (Maiusculas(Sem_Espacos(linha.substr(2, menor - 2))) != Chave_Numero_Tipos) return std::nullopt;
+    const std::string valor = Sem_Espacos(linha.substr(menor + 1, linha.rfind('>') - menor - 1));
+    if (valor.empty() || valor.size() > 9 || !So_Digitos(valor)) return std::nullopt;
+    return std::stoll(valor);
+}
+
 // A record line: two leading characters (normally "//"), the key up to the last "<" (blanks
 // removed, any case), the value between the last "<" and the last ">" exactly as written. A line
 // without a "<" after its first two characters, without a ">" after the last "<", or with an
 // unknown key changes nothing.
-void Ler_Linha_Registo(std::string_view linha, Variante_Leitura variante, TPavimento& tipo) {
+void Ler_Linha_Registo(std::string_view linha, Variante_Leitura variante, TPavimento& tipo,
+                       Vigia_Dano* vigia) {
     const auto menor = linha.rfind('<');
     if (menor == std::string_view::npos || menor < 2) return;
     const auto maior = linha.rfind('>');
     if (maior == std::string_view::npos || maior < menor) return;
     const std::string chave = Maiusculas(Sem_Espacos(linha.substr(2, menor - 2)));
     const std::string_view valor = linha.substr(menor + 1, maior - menor - 1);
+
+    if (vigia && E_Campo_Numerico(chave, variante) && !Sem_Espacos(valor).empty() && !Numero_Legivel(valor))
+        vigia->Marcar("o valor de " + chave + " não é um número: " + Citar(Win1252_Para_Utf8(valor)) + ".");
 
     if (chave == "QBETAO") {
         // Stored as litres per m2: the file value over the reader's divisor, width 8, no decimals.
@@ -135,36 +207,84 @@ std::string QBETAO_Fecho(double peso_m2) {
 Catalogo_Pavimentos Ler_Catalogo(std::istream& entrada, Variante_Leitura variante) {
     Catalogo_Pavimentos cat;
     std::string linha;
+    Vigia_Dano vigia{cat};
 
     // The first line opens the [CONFIG] block, or is passed over.
     Ler_Linha(entrada, linha);
-    if (E_Seccao(linha, "[CONFIG]")) Ler_Config(entrada, cat);
+    vigia.Linha = 1;
+    if (E_Seccao(linha, "[CONFIG]")) {
+        Ler_Config(entrada, cat);
+        vigia.Linha += 6;
+    }
     Preencher_Listas_Filtro(cat);
 
     // Headers are skipped; the line where they stop is passed over too. What follows belongs to a
     // first section that never becomes a catalogue entry.
     TPavimento actual;
-    while (Ler_Linha(entrada, linha) && E_Seccao(linha, "[PAVIMENTO]")) {}
-
+    int tipo = 0; // 0: the first section; then the 1-based entry being read
+    std::optional<long long> anunciados;
     while (Ler_Linha(entrada, linha)) {
+        ++vigia.Linha;
+        if (!E_Seccao(linha, "[PAVIMENTO]")) break;
+    }
+
+    bool completa = true; // the last line read ended with a line end
+    std::string ultima;   // and what it held
+    while (Ler_Linha(entrada, linha)) {
+        ++vigia.Linha;
+        completa = !entrada.eof();
+        if (!completa) ultima = linha;
         if (E_Seccao(linha, "[PAVIMENTO]")) {
             // A following section closes the record: its concrete volume comes from its weight.
             actual.Escrever(Campo_Pavimento::QBETAO, QBETAO_Fecho(actual.Peso_M2()));
             cat.Tipos.push_back(actual);
             if (variante == Variante_Leitura::Gestor) ++cat.Registos;
             actual = TPavimento();
+            ++tipo;
+        } else if (tipo == 0) {
+            Ler_Linha_Registo(linha, variante, actual, nullptr);
+            if (auto n = Numero_Tipos_Anunciado(linha)) anunciados = n;
         } else {
-            Ler_Linha_Registo(linha, variante, actual);
+            vigia.Tipo = tipo;
+            vigia.Controlo(linha);
+            Ler_Linha_Registo(linha, variante, actual, &vigia);
         }
     }
     // The last record is taken as it stands, and the first section is dropped.
     cat.Tipos.push_back(actual);
     cat.Tipos.erase(cat.Tipos.begin());
 
+    // A last line without its line end that is not a whole record line: cut inside the last type.
+    if (!completa && !Linha_Registo_Completa(ultima) && !E_Seccao(ultima, "[PAVIMENTO]")) {
+        // A cut section header is the start of one more type.
+        vigia.Tipo = !ultima.empty() && ultima.front() == '[' ? tipo + 1 : tipo;
+        vigia.Marcar(vigia.Tipo == 0 ? "o ficheiro acaba antes do primeiro tipo, a meio de uma linha."
+                                     : "o tipo está cortado: a última linha do ficheiro está incompleta.");
+    }
+    if (anunciados && *anunciados != static_cast<long long>(cat.Tipos.size())) {
+        const long long tem = static_cast<long long>(cat.Tipos.size());
+        vigia.Linha = 0;
+        vigia.Tipo = static_cast<int>(std::min(*anunciados, tem) + 1);
+        vigia.Marcar("o catálogo anuncia " + std::to_string(*anunciados) + " tipos e tem " +
+                     std::to_string(tem) + (tem < *anunciados ? "; falta o tipo " : "; está a mais o tipo ") +
+                     std::to_string(vigia.Tipo) + ".");
+    }
+
     cat.Mostrados.resize(cat.Tipos.size());
     for (std::size_t i = 0; i < cat.Mostrados.size(); ++i)
         cat.Mostrados[i] = i;
     return cat;
+}
+
+Resultado Verificar_Catalogo(const Catalogo_Pavimentos& cat, const std::string& ficheiro) {
+    if (!cat.Danificado) return Resultado::Feito();
+    const auto& d = *cat.Danificado;
+    std::string onde;
+    if (d.Tipo > 0) onde = "tipo " + std::to_string(d.Tipo);
+    if (d.Linha > 0)
+        onde += (onde.empty() ? "linha " : " (linha ") + std::to_string(d.Linha) + (d.Tipo > 0 ? ")" : "");
+    return Resultado::Falha(
+        "Catálogo danificado: " + ficheiro + ": " + (onde.empty() ? "" : onde + ": ") + d.Motivo, d.Linha);
 }
 
 Catalogo_Pavimentos Ler_Catalogo(const std::filesystem::path& ficheiro, Variante_Leitura variante) {

@@ -3,11 +3,13 @@
 // feeds the search filters, then one [PAVIMENTO] section per type holding lines "//KEY<value>".
 // Two windows read it, each in its own way: the calculation manager and the catalogue list.
 #include "catalogue/TPavimento.hpp"
+#include "core/Resultado.hpp"
 
 #include <array>
 #include <cstddef>
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +51,33 @@ struct Catalogo_Pavimentos {
 
     int Registos = 0;               // records read (calculation manager reading only)
     bool Ficheiro_Em_Falta = false; // the file could not be opened: nothing was read
+
+    // The first sign of damage met while reading, in file order. A damaged catalogue is read all
+    // the same (the format ignores what it cannot use), but nothing may be designed on it.
+    struct Dano {
+        int Tipo = 0;       // 1-based type where the fault sits (one past the last for a missing type)
+        int Linha = 0;      // 1-based line of the file; 0 when the fault is the file as a whole
+        std::string Motivo; // Portuguese, UTF-8
+    };
+    std::optional<Dano> Danificado;
 };
+
+// The signs of damage the reader looks for. The catalogue format has no length or checksum, so a
+// file cut short or with bytes lost reads "successfully"; these are what such damage leaves:
+//   - a number field (heights, resistances, stiffnesses, weights, quantities) whose text does not
+//     read as a number: a blank value is fine, "12.5" or "12,5" are, "12.5#q" is not;
+//   - a control character (bytes 0..31 other than tab, or 127) in a line of a type: a text file
+//     never holds them, a block of zeros or a misplaced binary block does;
+//   - the last line not ended by a line end and not a complete line "//KEY<value>": the file was
+//     cut inside the last type;
+//   - a type count that disagrees: the first section (never a catalogue entry) may carry the line
+//     "//TIPOS<n>", the number of types that follow, which the generator of the shipped catalogue
+//     writes; a file without it is not counted.
+inline constexpr std::string_view Chave_Numero_Tipos = "TIPOS";
+
+// The refusal of a damaged catalogue: "Catálogo danificado: FILE: ..." naming the first bad type
+// and its line. Feito when the catalogue is sound.
+Resultado Verificar_Catalogo(const Catalogo_Pavimentos& cat, const std::string& ficheiro);
 
 // Reads a catalogue from a plain-text file. A missing or unreadable file gives an empty catalogue
 // with Ficheiro_Em_Falta set (the filter lists still hold their fixed choices); nothing is thrown.

@@ -26,6 +26,15 @@ Configuracao_Global& Definicoes_Projecto(const Registo_Laje* laje, const Avisar_
         laje ? std::optional<int>(Numero_Fabricante_Valido(laje->Fabricante_Numero)) : std::nullopt, avisar);
 }
 
+Resultado Catalogo_Conhecido(const Configuracao_Global& cfg) {
+    if (!cfg.P_Fabricante.empty()) return Resultado::Feito();
+    std::string causa = !cfg.Config_Lida ? std::string(Mensagem_Configuracao_Removida)
+                        : !cfg.Dano_Configuracao.empty()
+                            ? cfg.Dano_Configuracao
+                            : "o ficheiro de configuração não indica P_Fabricante.";
+    return Resultado::Falha("Não se sabe que catálogo ler: " + causa);
+}
+
 namespace {
 
 Resultado Ler_Catalogo_De(const Registo_Laje* laje, const std::optional<std::string>& simples,
@@ -39,14 +48,15 @@ Resultado Ler_Catalogo_De(const Registo_Laje* laje, const std::optional<std::str
                 return r;
         catalogo = Ler_Catalogo(*simples, Variante_Leitura::Gestor);
         if (catalogo.Ficheiro_Em_Falta) return Resultado::Falha("Falta o Ficheiro do catálogo: " + *simples);
-        return Resultado::Feito();
+        return Verificar_Catalogo(catalogo, *simples);
     }
     const Configuracao_Global& cfg = Definicoes_Projecto(laje, avisar);
     const std::filesystem::path empacotado = Procurar_Ficheiro(cfg.Ficheiro_Catalogo);
-    auto lido = Modelo_Gestor_Calculo::Ler_Catalogo_Empacotado(empacotado, Pasta_Temporaria());
-    if (!lido) return Resultado::Falha("Falta o Ficheiro do catálogo: " + cfg.Ficheiro_Catalogo);
-    catalogo = std::move(*lido);
-    return Resultado::Feito();
+    const Resultado lido =
+        Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(empacotado, Pasta_Temporaria(), catalogo);
+    // Without a catalogue name in the settings the true cause is the configuration file.
+    if (!lido && !Catalogo_Conhecido(cfg)) return Catalogo_Conhecido(cfg);
+    return lido;
 }
 
 } // namespace

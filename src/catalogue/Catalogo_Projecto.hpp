@@ -27,9 +27,14 @@ Configuracao_Global& Definicoes_Fabricante(std::optional<int> numero_fabricante,
 // The settings for the project's manufacturer; the current manufacturer's without a project.
 Configuracao_Global& Definicoes_Projecto(const Registo_Laje* laje, const Avisar_Utilizador& avisar);
 
+// Whether the settings name a catalogue: without P_Fabricante (the configuration file missing or
+// damaged) the catalogue path is a bare ".KORMOT", and the message gives the true cause instead.
+Resultado Catalogo_Conhecido(const Configuracao_Global& cfg);
+
 // The calculation manager's catalogue for the project: the plain file given, or the packed
 // catalogue of the project's manufacturer (the settings are switched to that manufacturer).
-// Fails with "Falta o Ficheiro do catálogo: ..." when it cannot be read.
+// Fails with "Falta o Ficheiro do catálogo: ..." when it cannot be read, with the system's reason
+// when its copy could not be written, and with "Catálogo danificado: ..." when it is damaged.
 Resultado Ler_Catalogo_Projecto(const Registo_Laje& laje, const std::optional<std::string>& simples,
                                 Catalogo_Pavimentos& catalogo, const Avisar_Utilizador& avisar);
 

@@ -1,7 +1,9 @@
 #include "catalogue/Gestor_Calculo.hpp"
 
 #include "core/Dados_Geometricos.hpp"
+#include "core/Erros_Sistema.hpp"
 #include "core/Ficheiro_Empacotado.hpp"
+#include "core/Manifesto_Instalacao.hpp"
 #include "core/UN_Funcoes.hpp"
 
 #include <algorithm>
@@ -40,24 +42,61 @@ int Volume_Betao(double peso_m2) {
     return std::isfinite(v) && std::fabs(v) < 1e9 ? static_cast<int>(v) : 0;
 }
 
+Resultado Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(const std::filesystem::path& empacotado,
+                                                         const std::filesystem::path& pasta_temporaria,
+                                                         Catalogo_Pavimentos& catalogo) {
+    const std::string nome = empacotado.string();
+    const auto falha = [&](std::string mensagem) {
+        std::istringstream vazio;
+        catalogo = Ler_Catalogo(vazio, Variante_Leitura::Gestor);
+        catalogo.Ficheiro_Em_Falta = true;
+        return Resultado::Falha(std::move(mensagem));
+    };
+    if (const auto* dano = Ficheiro_Da_Instalacao_Danificado(empacotado))
+        return falha("Instalação danificada: o catálogo " + nome + " não é usado (" + dano->Motivo + ").");
+    const std::filesystem::path ao_lado = Caminho_Simples(empacotado);
+    if (ao_lado.empty()) return falha("Falta o Ficheiro do catálogo: " + nome);
+    const std::filesystem::path simples = pasta_temporaria / ao_lado.filename();
+    switch (Desempacotar_Para(empacotado, simples)) {
+    case Resultado_Pacote::Feito:
+        break;
+    case Resultado_Pacote::Falha_Escrita: {
+        const int erro = Erro_Sistema_Pacote();
+        return falha("Não foi possível preparar a cópia de leitura do catálogo " + nome + " na pasta " +
+                     pasta_temporaria.string() + ": " +
+                     (erro != 0 ? Texto_Erro_Sistema(erro) : std::string("erro de escrita")) + ".");
+    }
+    case Resultado_Pacote::Falha_Leitura:
+        // Its sum, compared as it was read, may have found it damaged.
+        if (const auto* dano = Ficheiro_Da_Instalacao_Danificado(empacotado))
+            return falha("Instalação danificada: o catálogo " + nome + " não é usado (" + dano->Motivo +
+                         ").");
+        return falha("Não foi possível ler o catálogo " + nome + ".");
+    case Resultado_Pacote::Nao_Empacotado:
+        return falha("Catálogo danificado: " + nome + ": o ficheiro é mais curto do que o cabeçalho.");
+    default:
+        return falha("Falta o Ficheiro do catálogo: " + nome);
+    }
+    catalogo = Ler_Catalogo(simples, Variante_Leitura::Gestor);
+    Apagar_Copia(simples);
+    if (catalogo.Ficheiro_Em_Falta) return falha("Falta o Ficheiro do catálogo: " + nome);
+    if (auto v = Verificar_Catalogo(catalogo, nome); !v) return falha(v.Texto());
+    return Resultado::Feito();
+}
+
 std::optional<Catalogo_Pavimentos>
 Modelo_Gestor_Calculo::Ler_Catalogo_Empacotado(const std::filesystem::path& empacotado,
                                                const std::filesystem::path& pasta_temporaria) {
-    const std::filesystem::path simples = Desempacotar(empacotado, pasta_temporaria);
-    if (simples.empty()) return std::nullopt;
-    Catalogo_Pavimentos cat = Ler_Catalogo(simples, Variante_Leitura::Gestor);
-    Apagar_Copia(simples);
-    if (cat.Ficheiro_Em_Falta) return std::nullopt;
+    Catalogo_Pavimentos cat;
+    if (!Ler_Catalogo_Verificado(empacotado, pasta_temporaria, cat)) return std::nullopt;
     return cat;
 }
 
 Catalogo_Pavimentos
 Modelo_Gestor_Calculo::Ler_Catalogo_Ou_Vazio(const std::filesystem::path& empacotado,
                                              const std::filesystem::path& pasta_temporaria) {
-    if (auto lido = Ler_Catalogo_Empacotado(empacotado, pasta_temporaria)) return std::move(*lido);
-    std::istringstream vazio;
-    Catalogo_Pavimentos cat = Ler_Catalogo(vazio, Variante_Leitura::Gestor);
-    cat.Ficheiro_Em_Falta = true;
+    Catalogo_Pavimentos cat;
+    Ler_Catalogo_Verificado(empacotado, pasta_temporaria, cat);
     return cat;
 }
 

@@ -54,12 +54,19 @@ public:
     Modelo_Gestor_Calculo(const Registo_Laje& laje, Catalogo_Pavimentos catalogo);
 
     // Reads the packed catalogue through a plain copy in `pasta_temporaria` (deleted afterwards).
-    // Nothing when the catalogue cannot be read.
+    // Fails with the true cause for the user: the file is missing ("Falta o Ficheiro do
+    // catálogo: ..."), the copy could not be written (the system's reason: a full disk is not a
+    // missing catalogue), or the catalogue is damaged ("Catálogo danificado: ..."). On failure the
+    // catalogue is an empty one with Ficheiro_Em_Falta set, as the window shows it.
+    static Resultado Ler_Catalogo_Verificado(const std::filesystem::path& empacotado,
+                                             const std::filesystem::path& pasta_temporaria,
+                                             Catalogo_Pavimentos& catalogo);
+    // The same without the reason. Nothing when the catalogue cannot be read or is damaged.
     static std::optional<Catalogo_Pavimentos>
     Ler_Catalogo_Empacotado(const std::filesystem::path& empacotado,
                             const std::filesystem::path& pasta_temporaria);
-    // The same for the window, which carries on without a catalogue: an empty one (the filter
-    // lists hold their fixed choices) with Ficheiro_Em_Falta set when it cannot be read.
+    // The same for a caller that carries on without a catalogue: an empty one (the filter lists
+    // hold their fixed choices) with Ficheiro_Em_Falta set when it cannot be read.
     static Catalogo_Pavimentos Ler_Catalogo_Ou_Vazio(const std::filesystem::path& empacotado,
                                                      const std::filesystem::path& pasta_temporaria);
 

@@ -1,5 +1,6 @@
 #include "core/Ficheiro_Configuracao.hpp"
 
+#include "core/Citacao.hpp"
 #include "core/Ficheiro_Empacotado.hpp"
 #include "core/Procurar_Ficheiro.hpp"
 #include "core/Tabela_Fabricantes.hpp"
@@ -62,35 +63,58 @@ std::optional<std::uint32_t> Ler_Cor(std::string_view texto) {
     return cor;
 }
 
-void Ler_Configuracao_Texto(std::istream& entrada, Valores_Configuracao& valores) {
+std::optional<Falta_Configuracao> Ler_Configuracao_Texto(std::istream& entrada,
+                                                         Valores_Configuracao& valores) {
     valores = Valores_Configuracao{};
-    if (Sem_Espacos(Proxima_Linha(entrada)) == "[CONFIG]") {
-        if (auto v = Ler_Chave(entrada, "N_Fabricante")) {
-            if (std::string numero = Campo(*v, ';', 1); !numero.empty()) valores.N_Fabricante_Numero = numero;
+    // The first line that does not hold what is expected at its place. A file that simply ends
+    // early leaves the rest at its defaults without being damaged.
+    std::optional<Falta_Configuracao> falta;
+    int numero = 0;
+    const auto ha_linha = [&] { return entrada.peek() != std::char_traits<char>::eof(); };
+    const auto esperar = [&](std::string_view chave) {
+        ++numero;
+        const bool existe = ha_linha();
+        auto v = Ler_Chave(entrada, chave);
+        if (!v && existe && !falta) falta = Falta_Configuracao{numero, std::string(chave)};
+        return v;
+    };
+    const auto seccao = [&](std::string_view nome) {
+        ++numero;
+        const bool existe = ha_linha();
+        const bool e = Sem_Espacos(Proxima_Linha(entrada)) == nome;
+        if (!e && existe && !falta) falta = Falta_Configuracao{numero, std::string(nome)};
+        return e;
+    };
+    if (seccao("[CONFIG]")) {
+        if (auto v = esperar("N_Fabricante")) {
+            if (std::string numero_fabricante = Campo(*v, ';', 1); !numero_fabricante.empty())
+                valores.N_Fabricante_Numero = numero_fabricante;
             valores.N_Fabricante_Nome = Campo(*v, ';', 2);
         }
-        if (auto v = Ler_Chave(entrada, "P_Fabricante")) valores.P_Fabricante = *v;
-        if (auto v = Ler_Chave(entrada, "P_Path")) valores.P_Path = *v;
-        if (auto v = Ler_Chave(entrada, "Lista_Path")) {
+        if (auto v = esperar("P_Fabricante")) valores.P_Fabricante = *v;
+        if (auto v = esperar("P_Path")) valores.P_Path = *v;
+        if (auto v = esperar("Lista_Path")) {
             valores.Lista_Path_Pasta = Campo(*v, ',', 1);
             valores.Lista_Path_Ficheiro = Campo(*v, ',', 2);
         }
-        if (auto v = Ler_Chave(entrada, "FI_Path")) valores.FI_Path = *v;
-        if (auto v = Ler_Chave(entrada, "P_Html")) valores.P_Html = *v;
-        if (auto v = Ler_Chave(entrada, "P_Trabalho")) valores.P_Trabalho = *v;
+        if (auto v = esperar("FI_Path")) valores.FI_Path = *v;
+        if (auto v = esperar("P_Html")) valores.P_Html = *v;
+        if (auto v = esperar("P_Trabalho")) valores.P_Trabalho = *v;
     }
-    if (Sem_Espacos(Proxima_Linha(entrada)) != "[PRINCIPAL]") return;
-    if (auto v = Ler_Chave(entrada, "FICON")) valores.FICON = *v;
+    if (!seccao("[PRINCIPAL]")) return falta;
+    if (auto v = esperar("FICON")) valores.FICON = *v;
     // A colour that is not "r,g,b" within 0..255 would be drawn as nonsense: the default stays.
-    if (auto v = Ler_Chave(entrada, "CorF"); v && Ler_Cor(*v)) valores.CorF = *v;
-    if (auto v = Ler_Chave(entrada, "CorB"); v && Ler_Cor(*v)) valores.CorB = *v;
-    if (auto v = Ler_Chave(entrada, "I_Banner1")) valores.I_Banner[0] = Banner(*v);
-    if (auto v = Ler_Chave(entrada, "I_Banner2")) valores.I_Banner[1] = Banner(*v);
-    if (auto v = Ler_Chave(entrada, "I_Banner3")) valores.I_Banner[2] = Banner(*v);
+    if (auto v = esperar("CorF"); v && Ler_Cor(*v)) valores.CorF = *v;
+    if (auto v = esperar("CorB"); v && Ler_Cor(*v)) valores.CorB = *v;
+    if (auto v = esperar("I_Banner1")) valores.I_Banner[0] = Banner(*v);
+    if (auto v = esperar("I_Banner2")) valores.I_Banner[1] = Banner(*v);
+    if (auto v = esperar("I_Banner3")) valores.I_Banner[2] = Banner(*v);
+    return falta;
 }
 
 Resultado Ler_Configuracao(const fs::path& empacotado, const fs::path& pasta_copias,
-                           Valores_Configuracao& valores) {
+                           Valores_Configuracao& valores, std::string* dano) {
+    if (dano) dano->clear();
     valores = Valores_Configuracao{};
     const fs::path fonte = Procurar_Ficheiro(empacotado);
     std::error_code ec;
@@ -101,8 +125,12 @@ Resultado Ler_Configuracao(const fs::path& empacotado, const fs::path& pasta_cop
     if (!copia.empty()) {
         std::ifstream texto(copia, std::ios::binary);
         if (texto) {
-            Ler_Configuracao_Texto(texto, valores);
+            const auto falta = Ler_Configuracao_Texto(texto, valores);
             resultado = Resultado::Feito();
+            if (falta && dano)
+                *dano = "Ficheiro de configuração danificado: " + fonte.string() + ": a linha " +
+                        std::to_string(falta->Linha) + " não tem " + Citar(falta->Esperado) +
+                        "; valem os valores por omissão.";
         }
     }
     Apagar_Copia(copia);

@@ -67,15 +67,26 @@ struct Valores_Configuracao {
     std::array<Banner_Principal, 3> I_Banner;
 };
 
-// Reads a plain configuration text. Every value starts from its default.
-void Ler_Configuracao_Texto(std::istream& entrada, Valores_Configuracao& valores);
+// A line of the configuration text that does not hold what its place expects: its 1-based number
+// and the key or section line expected there.
+struct Falta_Configuracao {
+    int Linha = 0;
+    std::string Esperado;
+};
+
+// Reads a plain configuration text. Every value starts from its default. The first line that does
+// not hold what is expected comes back: the file is damaged (or not the program's), though the
+// reading carries on with the defaults for what it could not find.
+std::optional<Falta_Configuracao> Ler_Configuracao_Texto(std::istream& entrada,
+                                                         Valores_Configuracao& valores);
 
 // Reads the packed configuration file (looked up without regard to case), unpacking it into the
 // given folder and removing the plain copy afterwards. Every value starts from its default; a
 // missing file or a copy that could not be made leaves them so and fails with the message for the
-// user.
+// user. A file read whose lines are not all as expected is read all the same (its defaults serve);
+// `dano`, when given, then receives "Ficheiro de configuração danificado: ..." naming the line.
 Resultado Ler_Configuracao(const std::filesystem::path& empacotado, const std::filesystem::path& pasta_copias,
-                           Valores_Configuracao& valores);
+                           Valores_Configuracao& valores, std::string* dano = nullptr);
 
 // The manufacturer number of a plain number text: the value of a first line with the key
 // "numero" when it is a whole number from 1 to 40, else 1.

@@ -2,8 +2,10 @@
 
 #include "core/Ficheiro_Entrada.hpp"
 #include "core/Limpeza_Temporarios.hpp"
+#include "core/Manifesto_Instalacao.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
@@ -59,8 +61,12 @@ public:
                 caminho_ = std::move(candidato);
                 return true;
             }
+            const int erro = errno;
             std::error_code ec;
-            if (!fs::exists(candidato, ec)) return false; // the folder itself is not writable
+            if (!fs::exists(candidato, ec)) {
+                errno = erro; // the folder itself is not writable: keep the reason
+                return false;
+            }
         }
         return false;
     }
@@ -101,6 +107,9 @@ private:
     Ficheiro ficheiro_;
     fs::path caminho_;
 };
+
+// Why the last unpacking of this thread could not write its copy.
+thread_local int Erro_Escrita = 0;
 
 } // namespace
 
@@ -147,6 +156,8 @@ Resultado_Pacote Ler_Carga(const fs::path& empacotado, std::string& carga) {
     carga.clear();
     std::error_code ec;
     if (!fs::is_regular_file(empacotado, ec)) return Resultado_Pacote::Sem_Ficheiro;
+    // A file of the installation that start-up found damaged is not used.
+    if (Ficheiro_Da_Instalacao_Danificado(empacotado)) return Resultado_Pacote::Falha_Leitura;
     const auto tamanho = fs::file_size(empacotado, ec);
     if (ec) return Resultado_Pacote::Falha_Leitura;
     if (tamanho < Tamanho_Cabecalho) return Resultado_Pacote::Nao_Empacotado;
@@ -162,6 +173,8 @@ Resultado_Pacote Ler_Carga(const fs::path& empacotado, std::string& carga) {
         dados.resize(std::fread(dados.data(), 1, dados.size(), entrada.get()));
         if (std::ferror(entrada.get())) return Resultado_Pacote::Falha_Leitura;
     }
+    // The first reading of an installed file compares its bytes with the installation's manifest.
+    if (!Conferir_Ficheiro_Lido(empacotado, dados)) return Resultado_Pacote::Falha_Leitura;
     carga.reserve(dados.size());
     // Blocks follow the header, each but the last followed by a filler run; a short block ends
     // the payload, and so does a short filler run at the end of a damaged file.
@@ -173,13 +186,24 @@ Resultado_Pacote Ler_Carga(const fs::path& empacotado, std::string& carga) {
     return Resultado_Pacote::Feito;
 }
 
+int Erro_Sistema_Pacote() {
+    return Erro_Escrita;
+}
+
 Resultado_Pacote Desempacotar_Para(const fs::path& empacotado, const fs::path& simples) {
+    Erro_Escrita = 0;
     std::string carga;
     if (const Resultado_Pacote r = Ler_Carga(empacotado, carga); r != Resultado_Pacote::Feito) return r;
     Escrita_Segura saida;
-    if (!saida.Abrir(simples)) return Resultado_Pacote::Falha_Escrita;
-    if (!saida.Escrever(carga.data(), carga.size())) return Resultado_Pacote::Falha_Escrita;
-    return saida.Concluir(simples) ? Resultado_Pacote::Feito : Resultado_Pacote::Falha_Escrita;
+    // errno is taken at once: removing the temporary file on the way out may change it.
+    const auto falha = [] {
+        Erro_Escrita = errno;
+        return Resultado_Pacote::Falha_Escrita;
+    };
+    errno = 0;
+    if (!saida.Abrir(simples)) return falha();
+    if (!saida.Escrever(carga.data(), carga.size())) return falha();
+    return saida.Concluir(simples) ? Resultado_Pacote::Feito : falha();
 }
 
 fs::path Desempacotar(const fs::path& empacotado) {

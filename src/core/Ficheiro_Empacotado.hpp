@@ -74,6 +74,10 @@ Resultado_Pacote Ler_Carga(const std::filesystem::path& empacotado, std::string&
 Resultado_Pacote Desempacotar_Para(const std::filesystem::path& empacotado,
                                    const std::filesystem::path& simples);
 
+// The system's error number of this thread's last unpacking that failed to write its copy (a full
+// disk: ENOSPC), 0 when it failed for another cause; for the message that says why.
+int Erro_Sistema_Pacote();
+
 // Unpacks beside the packed file; returns the plain path, or an empty path when no plain copy was
 // made (missing file, unknown extension, damaged file, folder not writable).
 std::filesystem::path Desempacotar(const std::filesystem::path& empacotado);

@@ -1,6 +1,7 @@
 #include "core/UN_VarGlobal.hpp"
 
 #include "core/Codificacao.hpp"
+#include "core/Manifesto_Instalacao.hpp"
 #include "core/Tabela_Fabricantes.hpp"
 
 namespace orvalis {
@@ -88,9 +89,13 @@ void Derivar_Caminhos(Configuracao_Global& cfg) {
 
 Resultado Mudar_Fabricante(Configuracao_Global& cfg, int numero) {
     cfg.Numero_Fabricante = Fabricante_Valido(numero) ? numero : 1;
-    const Resultado resultado = Ler_Configuracao(Caminho_Configuracao(cfg), Pasta_Copias(cfg), cfg);
+    std::string dano;
+    const Resultado resultado = Ler_Configuracao(Caminho_Configuracao(cfg), Pasta_Copias(cfg), cfg, &dano);
+    // A damaged file is still read (its defaults serve), but the user is told why values are missing.
     cfg.Config_Lida = resultado.Ok;
+    cfg.Dano_Configuracao = dano;
     Derivar_Caminhos(cfg);
+    if (resultado.Ok && !dano.empty()) return Resultado::Falha(dano);
     return resultado;
 }
 
@@ -127,8 +132,14 @@ Resultado Inicializacao_Arranque(Configuracao_Global& cfg, const Pastas_Programa
     cfg.Caminho_Exe = Com_Barra(pastas.Raiz);
     cfg.Caminho_Utilizador = Com_Barra(pastas.Utilizador);
     cfg.Caminho_Temporario = Com_Barra(pastas.Temporaria);
+    // The installed data files are checked against the build's manifest before any is read: a
+    // damaged one is named and refused by the readers.
+    const Resultado instalacao = Mensagem_Instalacao(Verificar_Instalacao_Do_Processo(pastas.Raiz));
     cfg.Numero_Fabricante = Ler_Numero_Fabricante(Caminho_Numero_Fabricante(cfg), Pasta_Copias(cfg));
-    const Resultado resultado = Inicializacao_Global(cfg);
+    Resultado resultado = Inicializacao_Global(cfg);
+    if (!instalacao)
+        resultado =
+            Resultado::Falha(instalacao.Texto() + (resultado.Tem_Mensagem() ? "\n" + resultado.Texto() : ""));
     // Created on first use; a failure shows later, when a project is saved.
     std::error_code ec;
     if (!cfg.Caminho_Utilizador.empty()) {

@@ -84,14 +84,15 @@ struct Configuracao_Global : Valores_Configuracao {
     std::string Texto_Armadura_12 = "Largura 15 cm com  4 \xD8 12 mm";
 
     // Flags and counters.
-    bool Config_Lida = false;    // the configuration file was read
-    bool Laje_Aberta = false;    // a slab window exists
-    int Contador_Lajes = 0;      // slab windows open
-    bool Abrir_Ficheiro = false; // the next slab window asks for a project file
-    bool Abrir_Clone = false;    // the next slab window reads the clone file
-    bool Clone_Pendente = false; // a clone file waits for the main window to open it
-    bool Pedido_Sair = false;    // the active slab window is asked to close without saving
-    bool Pedido_Guardar = false; // the active slab window is asked to save and close
+    bool Config_Lida = false;      // the configuration file was read
+    std::string Dano_Configuracao; // why the file read is damaged (lines not as expected); empty when sound
+    bool Laje_Aberta = false;      // a slab window exists
+    int Contador_Lajes = 0;        // slab windows open
+    bool Abrir_Ficheiro = false;   // the next slab window asks for a project file
+    bool Abrir_Clone = false;      // the next slab window reads the clone file
+    bool Clone_Pendente = false;   // a clone file waits for the main window to open it
+    bool Pedido_Sair = false;      // the active slab window is asked to close without saving
+    bool Pedido_Guardar = false;   // the active slab window is asked to save and close
 };
 
 // The settings of this process.

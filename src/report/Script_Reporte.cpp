@@ -1,8 +1,10 @@
 #include "report/Script_Reporte.hpp"
 
+#include "core/Citacao.hpp"
 #include "core/Codificacao.hpp"
 #include "core/Ficheiro_Registo.hpp"
 #include "core/UN_Funcoes.hpp"
+#include "report/Limites_Reporte.hpp"
 #include "report/UCanvas.hpp"
 
 #include <algorithm>
@@ -41,8 +43,10 @@ struct Erro_Script {
     std::string Mensagem;
 };
 
+// A bad field as the message quotes it: its first characters only (one byte a character in
+// Windows-1252, so one more than the quote keeps is enough to show it was cut).
 std::string Entre_Aspas(std::string_view win1252) {
-    return "\"" + Win1252_Para_Utf8(win1252) + "\"";
+    return Citar(Win1252_Para_Utf8(win1252.substr(0, Maximo_Citacao + 1)));
 }
 
 [[noreturn]] void Erro_Conversao(int linha, std::string_view texto) {
@@ -212,15 +216,19 @@ private:
         }
     }
 
-    void Abrir_Pagina() {
+    void Abrir_Pagina(int numero) {
+        if (Reporte_.NumeroPaginas() >= Maximo_Paginas_Reporte)
+            throw Erro_Script{numero, "O script excede o limite de " +
+                                          std::to_string(Maximo_Paginas_Reporte) +
+                                          " páginas por relatório (linha " + std::to_string(numero) + ")."};
         Pagina_.emplace(Estado_.Tipo_Pagina, Estado_.Tipo_Cabecalho, Estado_.Tipo_Rodape);
         Margens_ = {};
         Canvas_ = TZCanvas{};
     }
 
     void Fechar_Pagina() {
-        std::vector<TComandos> comandos;
-        Canvas_.EntregarComandos(comandos);
+        // Handed over, not copied: a page may hold many commands.
+        std::vector<TComandos> comandos = Canvas_.RetirarComandos();
         // Without all four margins there is no body block: the commands stand in paper coordinates.
         const bool corpo =
             std::all_of(Margens_.begin(), Margens_.end(), [](const auto& m) { return m.has_value(); });
@@ -240,7 +248,7 @@ private:
 
     void Linha_Pagina(std::string_view linha, int numero) {
         if (linha == "[PAGE]") {
-            Abrir_Pagina();
+            Abrir_Pagina(numero);
             return;
         }
         if (!Pagina_) return;
@@ -266,6 +274,10 @@ private:
         }
         c.Cursor_X = Limitar_mm(c.Cursor_X);
         c.Cursor_Y = Limitar_mm(c.Cursor_Y);
+        if (c.Comandos().size() > Maximo_Comandos_Pagina)
+            throw Erro_Script{numero,
+                              "O script excede o limite de " + std::to_string(Maximo_Comandos_Pagina) +
+                                  " comandos de desenho por página (linha " + std::to_string(numero) + ")."};
     }
 
     // Up to four style letters, left to right, until the first empty field.

@@ -2,7 +2,9 @@
 // Report scripts (".RepK"): the text form of a report. Windows-1252 text, CR LF lines, section
 // keywords in square brackets and item lines "[KEY]VALUE;" whose last character is a terminator
 // that is always dropped. Reading fills the report with pages; writing keeps each page's paper,
-// header and footer types and the report's font and picture lists.
+// header and footer types and the report's font and picture lists. Reading keeps the limits of
+// Limites_Reporte.hpp (2 000 pages, 200 000 commands a page): a script beyond them is refused at
+// the line that crosses them.
 #include "core/Resultado.hpp"
 #include "report/UReporte.hpp"
 

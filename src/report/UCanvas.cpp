@@ -43,7 +43,10 @@ TComandos& TZCanvas::Gravar(T_Tipo_Comando tipo, int x1, int y1, int x2, int y2)
     s.Cor_Caneta = Cor_Caneta;
     s.Estilo_Caneta = Estilo_Caneta;
     s.Cor_Pincel = Cor_Pincel;
-    s.Fonte.Escrever(Fonte);
+    // Consecutive commands share one copy of the font name.
+    if (fonte_gravada_.Ver() != std::string_view(Fonte).substr(0, fonte_gravada_.Capacidade))
+        fonte_gravada_.Escrever(Fonte);
+    s.Fonte = fonte_gravada_;
     s.Tamanho_Fonte = Tamanho_Fonte;
     s.Cor_Fonte = Cor_Fonte;
     s.Estilo_Fonte = Estilo_Fonte;
@@ -125,7 +128,9 @@ void TZCanvas::Elipse(int cx, int cy, int rx, int ry) {
 
 void TZCanvas::Imagem(int x1, int y1, int x2, int y2, std::string_view caminho) {
     TSettings& s = Gravar(T_Tipo_Comando::Imagem, x1, y1, x2, y2).Settings;
-    s.Imagem.Escrever(caminho);
+    if (imagem_gravada_.Ver() != caminho.substr(0, imagem_gravada_.Capacidade))
+        imagem_gravada_.Escrever(caminho);
+    s.Imagem = imagem_gravada_;
     s.Empacotada = Imagens_Empacotadas;
     Cursor(x2, y2);
 }

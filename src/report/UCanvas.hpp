@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvalis {
@@ -66,10 +67,15 @@ public:
     // them until LimparComandos).
     void EntregarComandos(std::vector<TComandos>& destino);
     const std::vector<TComandos>& Comandos() const { return Comandos_; }
+    // Hands the recorded commands over, leaving the canvas without any.
+    std::vector<TComandos> RetirarComandos() { return std::exchange(Comandos_, {}); }
 
 private:
     TComandos& Gravar(T_Tipo_Comando tipo, int x1, int y1, int x2, int y2);
     std::vector<TComandos> Comandos_;
+    // The font name and picture path of the last commands recorded, shared with them.
+    Texto_Comando<64> fonte_gravada_;
+    Texto_Comando<255> imagem_gravada_;
 };
 
 } // namespace orvalis

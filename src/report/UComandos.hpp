@@ -1,10 +1,12 @@
 #pragma once
 // One recorded drawing operation of a report page: a full copy of the drawing state when it was
-// recorded, its coordinates in millimetres on the paper, and its kind. Drawing a page executes its
+// recorded, its coordinates in millimetres on the paper, and its kind. A command is small (about
+// 120 bytes; its texts are shared handles, see Texto_Comando), so that a script of a million
+// commands fits in memory. Drawing a page executes its
 // commands in order against a surface with the target's offsets, pixels per millimetre and zoom.
-#include "core/Texto_Fixo.hpp"
 #include "report/Imagem_RGB.hpp"
 #include "report/Superficie_Desenho.hpp"
+#include "report/Texto_Comando.hpp"
 
 #include <array>
 #include <cstdint>
@@ -33,8 +35,8 @@ struct TSettings {
     TCor Cor_Caneta = 0;
     std::uint8_t Estilo_Caneta = 0;
     TCor Cor_Pincel = 0;
-    Texto_Fixo<128> Texto{};
-    Texto_Fixo<64> Fonte{};
+    Texto_Comando<128> Texto;
+    Texto_Comando<64> Fonte;
     std::int32_t Tamanho_Fonte = 10;
     TCor Cor_Fonte = 0;
     std::uint8_t Estilo_Fonte = 0; // Estilo_Fonte bits
@@ -46,7 +48,7 @@ struct TSettings {
                  P2 =
                      0; // round rectangle: corner ellipse in device pixels; shapes: turning-point shift in mm
     std::int32_t Angulo = 0; // degrees, counter-clockwise on the paper
-    Texto_Fixo<255> Imagem{};
+    Texto_Comando<255> Imagem;
     bool Empacotada = false;
 };
 

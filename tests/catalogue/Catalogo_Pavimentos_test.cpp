@@ -250,3 +250,61 @@ TEST(Itens_Lista_Alturas, PedacosEntreVirgulas) {
     for (const auto& c : casos)
         EXPECT_EQ(Itens_Lista_Alturas(c.valor), c.itens) << c.valor;
 }
+
+// Damage a reader can see in a catalogue: the first bad type and its line are named, and a sound
+// file (blank values, decimal commas, a count that agrees, no count at all) passes.
+TEST(Ler_Catalogo, SinaisDeDano) {
+    const std::string tipo_bom = "[PAVIMENTO]\n//NOME<Bom>\n//MRD<12,5>\n//VRD< >\n//ALTURA<120>\n";
+    struct Caso {
+        std::string Texto;
+        int Tipo;  // 0: sound
+        int Linha; // line named (0: none)
+        std::string Parte;
+    };
+    const std::string cab = Com_Cabecalho("");
+    const int linhas_cab = 10; // [CONFIG], six filters, the first section's three lines
+    const Caso casos[] = {
+        {cab + tipo_bom + tipo_bom, 0, 0, ""},
+        {cab + tipo_bom + "[PAVIMENTO]\n//NOME<X>\n//MRD<12.5#q>\n", 2, linhas_cab + 8,
+         "o valor de MRD não é um número: \"12.5#q\""},
+        {cab + tipo_bom + "[PAVIMENTO]\n//EIP<1e>\n", 2, linhas_cab + 7, "o valor de EIP"},
+        {cab + "[PAVIMENTO]\n//NOME<A\x01"
+               "B>\n",
+         1, linhas_cab + 2, "caracteres de controlo"},
+        {cab + tipo_bom + "[PAVIMENTO]\n//NOME<X>\n//ALTU", 2, linhas_cab + 8, "cortado"},
+        {cab + tipo_bom + "[PAVIMENTO]\n//NOME<X>\n//ALTURA<1>", 0, 0, ""}, // whole last line
+        {cab + tipo_bom + "[PAVI", 2, linhas_cab + 6, "cortado"},           // inside the header of type 2
+        // The first section announces its number of types.
+        {"[CONFIG]\n\n\n\n\n\n\n[PAVIMENTO]\n// c\n//TIPOS<2>\n" + tipo_bom + tipo_bom, 0, 0, ""},
+        {"[CONFIG]\n\n\n\n\n\n\n[PAVIMENTO]\n// c\n//TIPOS<3>\n" + tipo_bom + tipo_bom, 3, 0,
+         "anuncia 3 tipos e tem 2; falta o tipo 3"},
+        {"[CONFIG]\n\n\n\n\n\n\n[PAVIMENTO]\n// c\n//TIPOS<1>\n" + tipo_bom + tipo_bom, 2, 0,
+         "está a mais o tipo 2"},
+        // Text fields and fields the program never reads as numbers are not checked.
+        {cab + "[PAVIMENTO]\n//NOME<12.5#q>\n//TIJOLEIRAT<S320GD+Z>\n//PESOCHAPAM2<x>\n", 0, 0, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        const auto cat = Ler(c.Texto);
+        const Resultado r = Verificar_Catalogo(cat, "CAT.TXT");
+        if (c.Tipo == 0) {
+            EXPECT_TRUE(r.Ok) << r.Texto();
+            continue;
+        }
+        ASSERT_FALSE(r.Ok);
+        EXPECT_EQ(cat.Danificado->Tipo, c.Tipo);
+        EXPECT_EQ(cat.Danificado->Linha, c.Linha);
+        EXPECT_EQ(r.Texto().rfind("Catálogo danificado: CAT.TXT: tipo " + std::to_string(c.Tipo), 0), 0u)
+            << r.Texto();
+        EXPECT_NE(r.Texto().find(c.Parte), std::string::npos) << r.Texto();
+    }
+}
+
+// A huge bad value is quoted by its beginning only.
+TEST(Ler_Catalogo, CitacaoDeValorEnormeCortada) {
+    const auto cat = Ler(Com_Cabecalho("[PAVIMENTO]\n//MRD<" + std::string(1000000, '7') + "x>\n"));
+    const Resultado r = Verificar_Catalogo(cat, "CAT.TXT");
+    ASSERT_FALSE(r.Ok);
+    EXPECT_LT(r.Texto().size(), 300u);
+    EXPECT_NE(r.Texto().find(std::string(80, '7') + "…\""), std::string::npos) << r.Texto();
+}

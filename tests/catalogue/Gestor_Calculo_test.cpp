@@ -4,9 +4,13 @@
 #include "core/UN_Funcoes.hpp"
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace orvalis;
 using orvalis_testes::Laje_De_Teste;
@@ -142,4 +146,87 @@ TEST(Gestor_Calculo, DivisorDeFlechaRefazAPesquisa) {
     const auto depois = g.Pesquisa().Veredictos[0];
     EXPECT_GE(depois.Nivel_Flecha, antes.Nivel_Flecha);
     EXPECT_EQ(depois.Nivel_Resistencia, antes.Nivel_Resistencia);
+}
+
+// The shipped catalogue, packed as the build packs it, then damaged as a file copied in part or
+// with its first block lost: the reading is refused, naming the file and the first bad type.
+TEST(Gestor_Calculo, CatalogoDanificadoRecusado) {
+    orvalis_testes::Pasta_Temporaria pasta;
+    const auto fonte =
+        std::filesystem::path(ORVALIS_TESTES_DIR) / ".." / "data" / "Fabricantes" / "Alvena" / "TARSA.txt";
+    const auto inteiro = pasta / "inteiro" / "TARSA.KORMOT";
+    std::filesystem::create_directories(inteiro.parent_path());
+    ASSERT_EQ(Empacotar(fonte, inteiro), Resultado_Pacote::Feito);
+    const std::string bytes = orvalis_testes::Ler_Ficheiro(inteiro);
+
+    Catalogo_Pavimentos cat;
+    ASSERT_TRUE(Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(inteiro, pasta.Caminho, cat).Ok);
+    EXPECT_EQ(cat.Tipos.size(), 288u);
+
+    struct Caso {
+        const char* Nome;
+        std::string Bytes;
+        const char* Parte;
+    };
+    const Caso casos[] = {
+        {"cortado_5000", bytes.substr(0, 5000), "tipo 1 (linha "},
+        {"metade", bytes.substr(0, bytes.size() / 2), "tipo "},
+        {"sem_cabecalho", bytes.substr(Tamanho_Cabecalho), "tipo "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const auto ficheiro = pasta / c.Nome / "TARSA.KORMOT";
+        orvalis_testes::Escrever_Ficheiro(ficheiro, c.Bytes);
+        const Resultado r = Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(ficheiro, pasta.Caminho, cat);
+        ASSERT_FALSE(r.Ok);
+        EXPECT_EQ(r.Texto().rfind("Catálogo danificado: " + ficheiro.string() + ": ", 0), 0u) << r.Texto();
+        EXPECT_NE(r.Texto().find(c.Parte), std::string::npos) << r.Texto();
+        // Nothing to design on: the window gets its empty state.
+        EXPECT_TRUE(cat.Ficheiro_Em_Falta);
+        EXPECT_TRUE(cat.Tipos.empty());
+        EXPECT_FALSE(Modelo_Gestor_Calculo::Ler_Catalogo_Empacotado(ficheiro, pasta.Caminho));
+    }
+}
+
+// When the plain copy of the catalogue cannot be written (a full temporary disk, a file-size
+// limit), the message gives the system's reason, not a missing catalogue. The size limit stands
+// in for a full disk here: the write fails in the same place, with EFBIG instead of ENOSPC.
+TEST(Gestor_Calculo, CopiaDoCatalogoSemEspacoDizPorque) {
+    orvalis_testes::Pasta_Temporaria pasta;
+    const auto fonte =
+        std::filesystem::path(ORVALIS_TESTES_DIR) / ".." / "data" / "Fabricantes" / "Alvena" / "TARSA.txt";
+    const auto empacotado = pasta / "TARSA.KORMOT";
+    ASSERT_EQ(Empacotar(fonte, empacotado), Resultado_Pacote::Feito);
+
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        ::close(tubo[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        Catalogo_Pavimentos cat;
+        const Resultado r = Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(empacotado, pasta.Caminho, cat);
+        const std::string texto = r.Ok ? "lido" : r.Texto();
+        [[maybe_unused]] auto n = ::write(tubo[1], texto.data(), texto.size());
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    std::string mensagem;
+    char bloco[512];
+    for (ssize_t n; (n = ::read(tubo[0], bloco, sizeof bloco)) > 0;)
+        mensagem.append(bloco, static_cast<std::size_t>(n));
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(filho, &estado, 0);
+    EXPECT_NE(
+        mensagem.find("Não foi possível preparar a cópia de leitura do catálogo " + empacotado.string()),
+        std::string::npos)
+        << mensagem;
+    EXPECT_NE(mensagem.find("o ficheiro excede o tamanho máximo permitido"), std::string::npos) << mensagem;
+    EXPECT_EQ(mensagem.find("Falta"), std::string::npos) << mensagem;
+    // No partial copy is left behind.
+    EXPECT_FALSE(std::filesystem::exists(pasta / "TARSA.TXT"));
 }

@@ -92,3 +92,28 @@ TEST(Comando_Configuracao, SemFicheiroDeConfiguracao) {
     EXPECT_EQ(j["Caminho_Dados"], "");
     EXPECT_EQ(j["CorB"], "192,192,192");
 }
+
+// A configuration file that is there but damaged: `configuracao` ends with the reason (status 1)
+// instead of printing manufacturer 0, and a design names the configuration, not a catalogue
+// ".KORMOT" that was never meant.
+TEST(Comando_Configuracao, FicheiroDeConfiguracaoDanificado) {
+    Pasta_Temporaria casa, utilizador;
+    Empacotar_Texto(casa / "RES" / "Fabricantes" / "Alvena" / "CONFIG.KORMOT",
+                    std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR garbage\r\n", 26));
+    const Como_Correr como{{{"ORVALIS_HOME", casa.Caminho}, {"ORVALIS_USER_DIR", utilizador.Caminho}},
+                           Destino_Erros::A_Parte};
+    const auto r = Correr("configuracao --json", como);
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_EQ(r.Saida, "");
+    EXPECT_NE(r.Erros.find("Ficheiro de configuração danificado: "), std::string::npos) << r.Erros;
+    EXPECT_NE(r.Erros.find("CONFIG.KORMOT: a linha 1 não tem \"[CONFIG]\""), std::string::npos) << r.Erros;
+
+    const std::string projecto = Aspas((utilizador / "p.Orvalis").string());
+    ASSERT_EQ(Correr("nova -o " + projecto + " --l1 4", como).Estado, 0);
+    const auto d = Correr("dimensionar " + projecto, como);
+    EXPECT_EQ(d.Estado, 1);
+    EXPECT_EQ(d.Erros.find(".KORMOT\n"), std::string::npos) << d.Erros;
+    EXPECT_NE(d.Erros.find("Não se sabe que catálogo ler: Ficheiro de configuração danificado"),
+              std::string::npos)
+        << d.Erros;
+}

@@ -183,3 +183,39 @@ TEST(Ficheiro_Configuracao, NumeroDoFabricante) {
     EXPECT_EQ(Ler_Numero_Fabricante(pasta / "PCONFIG.KORMOT", copias.Caminho), 5);
     EXPECT_TRUE(fs::is_empty(copias.Caminho));
 }
+
+// The first line that does not hold what its place expects is named; a file that only ends early
+// is not damaged.
+TEST(Ficheiro_Configuracao, PrimeiraLinhaDanificada) {
+    const std::string bom = "[CONFIG]\n//N_Fabricante<1;G>\n//P_Fabricante<TARSA>\n//P_Path<RES\\>\n"
+                            "//Lista_Path<Lista\\,P.txt>\n//FI_Path<>\n//P_Html<>\n//P_Trabalho<>\n"
+                            "[PRINCIPAL]\n//FICON<>\n";
+    struct Caso {
+        std::string Texto;
+        int Linha; // 0: sound
+        std::string Esperado;
+    };
+    const Caso casos[] = {
+        {bom, 0, ""},
+        {bom.substr(0, bom.find("//P_Path")), 0, ""},
+        {"", 0, ""},
+        {"\x7f\x45LF\x02\x01\x01garbage\n\x00\x00\n", 1, "[CONFIG]"},
+        {"[CONFIG]\n//N_Fabricante<1;G>\n//P_Fabr#\xE7x<TARSA>\n", 3, "P_Fabricante"},
+        {"[CONFIG]\n//N_Fabricante<1;G>\n//P_Fabricante<TARSA>\n//P_Path<RES\\>\n//Lista_Path<L\\,P>\n"
+         "//FI_Path<>\n//P_Html<>\n//P_Trabalho<>\n[PRINCIPA",
+         9, "[PRINCIPAL]"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        std::istringstream entrada(c.Texto);
+        Valores_Configuracao v;
+        const auto falta = Ler_Configuracao_Texto(entrada, v);
+        if (c.Linha == 0) {
+            EXPECT_FALSE(falta) << falta->Linha;
+            continue;
+        }
+        ASSERT_TRUE(falta);
+        EXPECT_EQ(falta->Linha, c.Linha);
+        EXPECT_EQ(falta->Esperado, c.Esperado);
+    }
+}

@@ -1,4 +1,5 @@
 #include "Apoio_Testes.hpp"
+#include "report/Limites_Reporte.hpp"
 #include "report/Script_Reporte.hpp"
 #include "report/UCanvas.hpp"
 
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 using namespace orvalis;
@@ -129,6 +131,8 @@ TEST(Script_Reporte, Tipos_De_Pagina_Cabecalho_E_Rodape_Limitados) {
 
 // A conversion error ends the reading at its line (empty lines count); the pages before stay.
 TEST(Script_Reporte, Erro_De_Conversao_Mantem_Paginas_Anteriores_E_Indica_A_Linha) {
+    const std::string Enorme = "[TP]" + std::string(1000000, '7') + "x;";
+    const std::string Enorme_Citado = "\"" + std::string(80, '7') + "…\"";
     struct Caso {
         std::string_view Linha;
         std::string_view Citado;
@@ -141,6 +145,8 @@ TEST(Script_Reporte, Erro_De_Conversao_Mantem_Paginas_Anteriores_E_Indica_A_Linh
         {"[LINE]1,99999999999;", "\"99999999999\""},
         {"[FONT]4294967296;", "\"4294967296\""},
         {"[TP]\xE1;", "\"\xC3\xA1\""}, // the text is quoted in UTF-8
+        // A huge field is quoted by its first 80 characters.
+        {Enorme, Enorme_Citado},
     };
     for (const Caso& c : casos) {
         const bool configuracao = c.Linha.substr(0, 2) == "[T";
@@ -608,4 +614,101 @@ TEST(Script_Reporte, Gravar_Falha_Com_Mensagem) {
     std::filesystem::create_directory(pasta / "pasta.RepK");
     EXPECT_FALSE(Gravar_Script(pasta / "pasta.RepK", relatorio, Estado_Script{}));
     EXPECT_TRUE(std::filesystem::is_directory(pasta / "pasta.RepK"));
+}
+
+// What a read script holds in memory, per command: the command itself (as the page's list holds
+// it, spare capacity included) and the heap copies of its texts, each shared copy counted once.
+// Texts, lines and shapes in the proportions of a report, all in one font.
+TEST(Script_Reporte, Comandos_Compactos_Em_Memoria) {
+    std::string texto =
+        Script({"[REPORT]", "[CONFIG]", "[FONTES]", "1//Verdana;", "[END FONTES]", "[END CONFIG]", "[PAGE]",
+                "[MLEFT]10;", "[MTOP]10;", "[MRIGHT]200;", "[MBOTTOM]280;", "[FONT]1;"});
+    const int n = 20000;
+    for (int i = 0; i < n; ++i) {
+        if (i % 4 == 0)
+            texto += "[TX]Linha " + std::to_string(i) + " do quadro de verificação;\r\n";
+        else
+            texto += "[LINE]10," + std::to_string(i % 250) + ",180,20;\r\n";
+    }
+    texto += "[END PAGE]\r\n";
+    Leitura l;
+    ASSERT_TRUE(l.Ler(texto).Ok) << l.Lido.Mensagem;
+    const auto& comandos = l.Comandos();
+    ASSERT_EQ(comandos.size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(comandos[0].Settings.Fonte.Ver(), "Verdana");
+    EXPECT_EQ(comandos[0].Settings.Texto.Ver(), "Linha 0 do quadro de verificação"); // bytes as written
+
+    std::size_t bytes = comandos.capacity() * sizeof(TComandos);
+    std::unordered_set<const char*> vistos;
+    const auto contar = [&](std::string_view dados, std::size_t partilhados) {
+        if (partilhados > 0 && vistos.insert(dados.data()).second)
+            bytes += partilhados + 16; // and the allocator's own bookkeeping
+    };
+    for (const TComandos& c : comandos) {
+        contar(c.Settings.Texto.Ver(), c.Settings.Texto.Bytes_Partilhados());
+        contar(c.Settings.Fonte.Ver(), c.Settings.Fonte.Bytes_Partilhados());
+        contar(c.Settings.Imagem.Ver(), c.Settings.Imagem.Bytes_Partilhados());
+    }
+    const double por_comando = static_cast<double>(bytes) / n;
+    RecordProperty("bytes_por_comando", std::to_string(por_comando));
+    EXPECT_LT(por_comando, 150.0) << por_comando;
+    // The font is held once for all of them.
+    EXPECT_EQ(comandos.front().Settings.Fonte.Ver().data(), comandos.back().Settings.Fonte.Ver().data());
+}
+
+// The stated limits: pages per report and commands per page. The last page or command within the
+// limit is read; the one past it ends the reading at its line with a message naming the limit.
+TEST(Script_Reporte, Limites_De_Paginas_E_Comandos) {
+    std::string paginas = "[REPORT]\r\n";
+    for (int p = 0; p < Maximo_Paginas_Reporte; ++p)
+        paginas += "[PAGE]\r\n[END PAGE]\r\n";
+    {
+        Leitura l;
+        EXPECT_TRUE(l.Ler(paginas).Ok) << l.Lido.Mensagem;
+        EXPECT_EQ(l.Relatorio.NumeroPaginas(), Maximo_Paginas_Reporte);
+        const Resultado& r = l.Ler(paginas + "[PAGE]\r\n[END PAGE]\r\n");
+        EXPECT_FALSE(r.Ok);
+        EXPECT_EQ(r.Linha, 2 * Maximo_Paginas_Reporte + 2);
+        EXPECT_EQ(r.Mensagem, "O script excede o limite de 2000 páginas por relatório (linha " +
+                                  std::to_string(2 * Maximo_Paginas_Reporte + 2) + ").");
+    }
+    std::string comandos = "[REPORT]\r\n[PAGE]\r\n";
+    for (std::size_t i = 0; i < Maximo_Comandos_Pagina; ++i)
+        comandos += "[LINE]1,2,3,4;\r\n";
+    {
+        Leitura l;
+        // Settings that record nothing do not count.
+        EXPECT_TRUE(l.Ler(comandos + "[PSIZE]2;\r\n[END PAGE]\r\n").Ok) << l.Lido.Mensagem;
+        EXPECT_EQ(l.Comandos().size(), Maximo_Comandos_Pagina);
+        const Resultado& r = l.Ler(comandos + "[CIRCLE]5,5,2;\r\n[END PAGE]\r\n");
+        EXPECT_FALSE(r.Ok);
+        EXPECT_EQ(r.Linha, static_cast<int>(Maximo_Comandos_Pagina) + 3);
+        EXPECT_NE(r.Mensagem.find("limite de 200000 comandos de desenho por página"), std::string::npos)
+            << r.Mensagem;
+    }
+}
+
+// A page picture beyond 100 megapixels is refused before any drawing, saying how large it would be.
+TEST(Script_Reporte, Limite_De_Pixeis_Da_Imagem) {
+    struct Caso {
+        int Largura, Altura, Dpi;
+        const char* Mensagem; // nullptr: accepted
+    };
+    const Caso casos[] = {
+        {210, 297, 600, nullptr},
+        {594, 841, 300, nullptr}, // A1 at 300 dpi: 70 megapixels
+        {841, 1189, 300,
+         "A imagem da página teria 139 megapíxeis a 300 ppp; o limite é de 100 megapíxeis: escolha uma "
+         "resolução menor."},
+        {594, 420, 600, "A imagem da página teria 139 megapíxeis a 600 ppp"},
+    };
+    for (const auto& c : casos) {
+        const Resultado r = Verificar_Pixeis_Pagina(c.Largura, c.Altura, c.Dpi);
+        if (!c.Mensagem) {
+            EXPECT_TRUE(r.Ok) << r.Mensagem;
+            continue;
+        }
+        EXPECT_FALSE(r.Ok);
+        EXPECT_EQ(r.Mensagem.rfind(c.Mensagem, 0), 0u) << r.Mensagem;
+    }
 }

@@ -180,6 +180,8 @@ std::string Texto_Catalogo() {
     const auto tipos = Calcular_Catalogo();
     linha("[PAVIMENTO]");
     linha(Utf8_Para_Win1252("// Catálogo genérico da laje mista Tarsa 60"));
+    // The number of types that follow: a reader that finds fewer or more knows the file is damaged.
+    linha("//TIPOS<" + std::to_string(tipos.size()) + ">");
     linha(Utf8_Para_Win1252("// Chapa S320GD+Z de 60 mm, largura útil 820 mm, nervuras a 205 mm"));
     linha(Utf8_Para_Win1252("// " + std::to_string(tipos.size()) + " tipos: alturas " + Lista_Alturas(false) +
                             " mm; chapas 0.7, 0.8, 1.0 e 1.2 mm; betões C20/25, C25/30 e C30/37;"

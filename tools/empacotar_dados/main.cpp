@@ -6,9 +6,13 @@
 //   empacotar_dados arvore ORIGEM DESTINO LISTA [--formas FICHEIRO]
 //       every file of a generated tree, packed by its extension or as the generator's list of
 //       forms says; LISTA keeps what was laid out
+//   empacotar_dados manifesto RAIZ
+//       writes RAIZ/MANIFESTO.txt: size and SHA-256 of every file the tree holds, which the
+//       programs check at start-up
 //
 // Exit 0 when done, 1 on a failure (message on standard error), 2 on bad usage.
 #include "Empacotar_Dados.hpp"
+#include "core/Manifesto_Instalacao.hpp"
 
 #include <fstream>
 #include <iostream>
@@ -18,7 +22,8 @@ namespace {
 
 int Uso() {
     std::cerr << "uso: empacotar_dados ficheiro ORIGEM DESTINO [--utf8]\n"
-                 "     empacotar_dados arvore ORIGEM DESTINO LISTA [--formas FICHEIRO]\n";
+                 "     empacotar_dados arvore ORIGEM DESTINO LISTA [--formas FICHEIRO]\n"
+                 "     empacotar_dados manifesto RAIZ\n";
     return 2;
 }
 
@@ -40,6 +45,12 @@ int main(int argc, char** argv) {
             }
             orvalis::dados::Instalar_Arvore(argv[2], argv[3], argv[4], formas);
             return 0;
+        }
+        if (modo == "manifesto" && argc == 3) {
+            std::string erro;
+            if (orvalis::Escrever_Manifesto(argv[2], erro)) return 0;
+            std::cerr << "empacotar_dados: " << erro << '\n';
+            return 1;
         }
     } catch (const std::exception& e) {
         std::cerr << "empacotar_dados: " << e.what() << '\n';

@@ -1,5 +1,6 @@
 #include "catalogue/windows/Gestor_Pav.hpp"
 
+#include "catalogue/Catalogo_Projecto.hpp"
 #include "catalogue/Geometria_Gestor.hpp"
 #include "catalogue/Tabela_Solucoes.hpp"
 #include "catalogue/windows/Painel_Filtros.hpp"
@@ -56,9 +57,11 @@ TGestor_Calculo::TGestor_Calculo(const Registo_Laje& laje, QWidget* pai)
     // The catalogue is read once per opening; the model restores the stored filters and the
     // highlighted item and runs the search once.
     const fs::path catalogo = Procurar_Ficheiro(fs::path(Var_Global().Ficheiro_Catalogo));
-    Catalogo_Pavimentos cat = Modelo_Gestor_Calculo::Ler_Catalogo_Ou_Vazio(catalogo, Pasta_Temporaria());
-    if (cat.Ficheiro_Em_Falta)
-        falta_catalogo_ = QStringLiteral("Falta o Ficheiro do catálogo: ") + Qs_Caminho(catalogo);
+    Catalogo_Pavimentos cat;
+    if (const Resultado lido =
+            Modelo_Gestor_Calculo::Ler_Catalogo_Verificado(catalogo, Pasta_Temporaria(), cat);
+        !lido)
+        falta_catalogo_ = Qs(lido.Texto());
     modelo_ = std::make_unique<Modelo_Gestor_Calculo>(laje, std::move(cat));
 
     Construir();

@@ -38,6 +38,9 @@ public:
     const Registo_Laje& Registo() const { return modelo_->Registo(); }
     bool Escolhido() const { return Registo().Aceite != 0; }
     const Modelo_Gestor_Calculo& Modelo() const { return *modelo_; }
+    // Why the catalogue could not be used (missing, damaged, ...), shown when the window opens;
+    // empty when it was read.
+    const QString& Mensagem_Catalogo() const { return falta_catalogo_; }
     Vista_Cartoes* Vista() const { return vista_; }
     Vista_Tabela_Solucoes* Tabela() const { return tabela_; }
     // The compact table of the results instead of the cards (and back); the highlighted type stays.

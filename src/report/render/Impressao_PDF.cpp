@@ -1,5 +1,6 @@
 #include "report/render/Impressao_PDF.hpp"
 
+#include "core/Erros_Sistema.hpp"
 #include "report/render/Impressao.hpp"
 #include "report/render/UExportar.hpp"
 
@@ -10,6 +11,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 namespace orvalis {
@@ -32,8 +34,9 @@ QPageLayout Folha_Do_Alvo(int alvo) {
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+// errno is read at once, while it still holds the reason of the system call that failed.
 Resultado Falha_Gravar(const fs::path& destino) {
-    return Resultado::Falha("Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
+    return Resultado::Falha(Mensagem_Falha_Gravar(destino.string(), errno));
 }
 
 } // namespace
@@ -58,6 +61,7 @@ Resultado Imprimir_PDF(const TReporte& reporte, const std::vector<Impressao_Pagi
     if (folhas == 0) return Resultado::Falha("Não há páginas para imprimir.");
 
     QSaveFile ficheiro(Caminho_Qt(destino));
+    errno = 0;
     if (!ficheiro.open(QIODevice::WriteOnly)) return Falha_Gravar(destino);
     QPdfWriter pdf(&ficheiro);
     pdf.setResolution(Dpi_PDF);
@@ -85,6 +89,7 @@ Resultado Imprimir_PDF(const TReporte& reporte, const std::vector<Impressao_Pagi
             Desenhar_Pagina_Impressa(pintor, Dpi_PDF, reporte, p.Pagina, mapa);
         }
     }
+    errno = 0;
     if (!pintor.end() || !ficheiro.commit()) return Falha_Gravar(destino);
     return Resultado::Feito();
 }

@@ -1,5 +1,7 @@
 #include "report/render/UExportar.hpp"
 
+#include "core/Erros_Sistema.hpp"
+#include "report/Limites_Reporte.hpp"
 #include "report/render/Superficie_QPainter.hpp"
 
 #include <QBuffer>
@@ -11,6 +13,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <system_error>
 
@@ -104,8 +107,10 @@ Resultado Gravar_Imagem(const QImage& imagem, const fs::path& destino, Formato_I
         Escrever_Int32(dados, 42, Pixeis_Por_Metro(dpi));
     }
     QSaveFile ficheiro(Caminho_Qt(destino));
+    errno = 0;
     if (!ficheiro.open(QIODevice::WriteOnly) || ficheiro.write(dados) != dados.size() || !ficheiro.commit()) {
-        return Resultado::Falha("Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
+        // errno still holds the reason of the system call that failed (a full disk, no permission).
+        return Resultado::Falha(Mensagem_Falha_Gravar(destino.string(), errno));
     }
     return Resultado::Feito();
 }
@@ -125,6 +130,8 @@ Resultado Exportar_Pagina(const TReporte& reporte, int n, const fs::path& escolh
     if (reporte.Pagina(n) == nullptr) {
         return Resultado::Falha("O reporte não tem a página " + std::to_string(n) + ".");
     }
+    const TPagina& pagina = *reporte.Pagina(n);
+    if (Resultado r = Verificar_Pixeis_Pagina(pagina.Largura(), pagina.Altura(), dpi); !r) return r;
     const QImage imagem = Desenhar_Pagina_Imagem(reporte, n, dpi, bits);
     if (imagem.isNull()) {
         return Resultado::Falha("Não há memória para a imagem da página.");
@@ -144,8 +151,9 @@ Resultado Exportar_PDF(const TReporte& reporte, const fs::path& destino, const s
         return Resultado::Falha("O reporte não tem páginas.");
     }
     QSaveFile ficheiro(Caminho_Qt(destino));
+    errno = 0;
     if (!ficheiro.open(QIODevice::WriteOnly)) {
-        return Resultado::Falha("Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
+        return Resultado::Falha(Mensagem_Falha_Gravar(destino.string(), errno));
     }
     QPdfWriter pdf(&ficheiro);
     pdf.setResolution(Dpi_PDF);
@@ -178,8 +186,9 @@ Resultado Exportar_PDF(const TReporte& reporte, const fs::path& destino, const s
         pagina.Desenhar(superficie, p);
     }
     pintor.end();
+    errno = 0;
     if (!ficheiro.commit()) {
-        return Resultado::Falha("Não foi possível gravar o ficheiro \"" + destino.string() + "\".");
+        return Resultado::Falha(Mensagem_Falha_Gravar(destino.string(), errno));
     }
     return Resultado::Feito();
 }

@@ -385,3 +385,19 @@ TEST_F(Janela_Gestor, DescritivaAbreANotaNoEditorEGuardaAEdicao) {
     orvalis_testes::Esperar([] { return false; }, 400);
     EXPECT_FALSE(abriu);
 }
+
+// A damaged catalogue (its last type cut inside a line) is not used: the window opens on its
+// empty, no-solution state and gives the reason, naming the file and the type.
+TEST_F(Janela_Gestor, CatalogoDanificadoEstadoVazioComAMensagem) {
+    const std::string texto = std::string(Catalogo_Teste) + Tipo("Tipo A", 120, "0.8", "A400", 25) +
+                              "[PAVIMENTO]\n//NOME<Tipo B>\n//MRD<1";
+    ASSERT_NO_FATAL_FAILURE(orvalis_testes::Empacotar_Texto(pasta_ / "CAT.KORMOT", texto));
+    const auto g = Abrir(orvalis_testes::Laje_De_Teste(3.4, 0));
+    EXPECT_TRUE(g->Modelo().Sem_Solucao());
+    EXPECT_TRUE(g->Modelo().Catalogo().Tipos.empty());
+    EXPECT_TRUE(g->Mensagem_Catalogo().startsWith(QStringLiteral("Catálogo danificado: ") +
+                                                  QString::fromStdString((pasta_ / "CAT.KORMOT").string()) +
+                                                  QStringLiteral(": tipo 2 (linha ")))
+        << g->Mensagem_Catalogo().toStdString();
+    EXPECT_FALSE(Botao(*g, "Escolher")->isEnabled());
+}
