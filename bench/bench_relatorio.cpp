@@ -170,7 +170,7 @@ void BM_Ler_Script_Milhao_Comandos(benchmark::State& state) {
             if (!lido.Ok) state.SkipWithError(lido.Mensagem.c_str());
             benchmark::DoNotOptimize(r.NumeroPaginas());
             state.PauseTiming();
-            Mb_Milhao = (Campo_Estado_kB("VmHWM") - antes) / 1024.0;
+            Mb_Milhao = static_cast<double>(Campo_Estado_kB("VmHWM") - antes) / 1024.0;
             state.counters["MB"] = Mb_Milhao;
         }
         state.ResumeTiming();

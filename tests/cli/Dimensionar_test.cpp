@@ -171,7 +171,9 @@ TEST(Cli_Dimensionar, FaseConstrutivaPorTipo) {
     for (std::size_t i = 0; i < k["tipos"].size(); ++i) {
         const bool um_mm = k["tipos"][i]["NOME"].get<std::string>().find("/1.0 ") != std::string::npos;
         EXPECT_EQ(k["tipos"][i]["construcao"].is_object(), um_mm) << k["tipos"][i]["NOME"];
-        if (um_mm) EXPECT_EQ(k["tipos"][i]["construcao"], j["tipos"][i]["construcao"]);
+        if (um_mm) {
+            EXPECT_EQ(k["tipos"][i]["construcao"], j["tipos"][i]["construcao"]);
+        }
     }
 
     // A table that cannot be read is the user's error, told in Portuguese.
