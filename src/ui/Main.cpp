@@ -470,6 +470,13 @@ QMdiSubWindow* TMainForm::Abrir_Lista_Pavimentos() {
     QMdiSubWindow* janela = area_->addSubWindow(lista);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->setWindowIcon(QIcon(Desenhar_Botao(Imagem_Botao::Pavimentos, 32)));
+    // Wide enough for the picture and several cards of a strip, within the frame; each further
+    // list a little lower and to the right, so the ones below stay reachable.
+    const int desvio = 24 * (Catalogos().Abertos() - 1);
+    const QSize livre = area_->viewport()->size() - QSize(desvio, desvio);
+    janela->resize(std::max(480, std::min(livre.width(), 1500)),
+                   std::max(320, std::min(livre.height(), 800)));
+    janela->move(desvio, desvio);
     janela->show();
     Actualizar();
     return janela;
