@@ -6,6 +6,8 @@
 #include "core/Procurar_Ficheiro.hpp"
 #include "core/Tabela_Fabricantes.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "documents/Documentos.hpp"
+#include "report/windows/Apresentacao_Janelas.hpp"
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Desvanecer.hpp"
 #include "ui/Dialogo_Janela.hpp"
@@ -17,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -239,6 +242,14 @@ TLista_Pavimentos::TLista_Pavimentos(QWidget* pai) : QWidget(pai) {
             &TLista_Pavimentos::Ver);
     connect(Botao(QStringLiteral("Ver detalhes.."), QStringLiteral("Ver_Detalhes2")), &QPushButton::clicked,
             this, &TLista_Pavimentos::Ver);
+    QPushButton* vaos = Botao(QStringLiteral("Tabela de Vãos"), QStringLiteral("Tabela_Vaos"));
+    vaos->setToolTip(QStringLiteral("Imprimir a Tabela de Vãos Admissíveis de todos os tipos do catálogo"));
+    auto* menu_vaos = new QMenu(vaos);
+    menu_vaos->addAction(QStringLiteral("Um tramo ..."), this, [this] { Imprimir_Vaos(1); })
+        ->setObjectName(QStringLiteral("Vaos_Um_Tramo"));
+    menu_vaos->addAction(QStringLiteral("Dois tramos iguais ..."), this, [this] { Imprimir_Vaos(2); })
+        ->setObjectName(QStringLiteral("Vaos_Dois_Tramos"));
+    vaos->setMenu(menu_vaos);
     botoes->addStretch();
     connect(Botao(QStringLiteral("Sair"), QStringLiteral("Sair")), &QPushButton::clicked, this,
             &TLista_Pavimentos::Sair);
@@ -276,6 +287,12 @@ void TLista_Pavimentos::Ver() {
     if (tipo == nullptr) return;
     TPavimentos_Impressao janela(*tipo, this);
     janela.exec();
+}
+
+void TLista_Pavimentos::Imprimir_Vaos(int tramos) {
+    Pedido_Documento pedido;
+    pedido.Vaos.Tramos = tramos;
+    Mostrar_Documento(this, "vaos", pedido);
 }
 
 void TLista_Pavimentos::Sair() {

@@ -83,6 +83,9 @@ public:
     // nothing when no type is selected.
     void Ver();
     void Sair();
+    // "Tabela de Vãos": the load-span table of the whole catalogue, for one span or two equal
+    // spans, with a new project's finishes and the usual imposed loads.
+    void Imprimir_Vaos(int tramos);
 
 signals:
     // The window is going away (its place among the open catalogue lists is free).

@@ -2,14 +2,19 @@
 // 90 high: every type listed with the filters on "Todas", the no-solution strip, "Ver" with and
 // without a selection, the double click, the button of the selected strip, and the missing file.
 #include "Apoio_Testes.hpp"
+#include "catalogue/Catalogo_Projecto.hpp"
 #include "catalogue/windows/Desenho_Lista.hpp"
 #include "catalogue/windows/Lista_Pavimentos.hpp"
 #include "catalogue/windows/UPavimentos_Impressao.hpp"
 #include "core/Tabela_Fabricantes.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "report/UReporte.hpp"
+#include "report/render/Medidor_Texto_Qt.hpp"
+#include "report/windows/UFRView.hpp"
 #include "ui/Apoio_Janelas.hpp"
 #include "ui/Dialogo_Janela.hpp"
 
+#include <QAction>
 #include <QComboBox>
 #include <QPainter>
 #include <QPushButton>
@@ -209,4 +214,27 @@ TEST_F(Janela_Lista, FicheiroEmFalta) {
     EXPECT_EQ(j->Aviso(), QStringLiteral(" Falta o Ficheiro De Dados dos Paineis!!! "));
     EXPECT_EQ(j->Modelo().Itens(), 0u);
     EXPECT_FALSE(j->Sem_Copia());
+}
+
+// "Tabela de Vãos" prints the load-span table of the maker's catalogue, for one span and for two
+// equal spans: each entry opens the viewer on a report of the table.
+TEST(TLista_Pavimentos, TabelaDeVaosDeUmEDoisTramos) {
+    orvalis_testes::Aplicacao app;
+    const Configuracao_Global guardada = Var_Global();
+    Definicoes_Fabricante(1, {});
+    Iniciar_Render();
+    TLista_Pavimentos janela;
+    janela.show();
+    for (const char* entrada : {"Vaos_Um_Tramo", "Vaos_Dois_Tramos"}) {
+        int paginas = 0;
+        orvalis_testes::Quando_Aberta<TFRView>([&paginas](TFRView* v) {
+            paginas = static_cast<int>(Reporte().NumeroPaginas());
+            v->close();
+        });
+        QAction* accao = janela.findChild<QAction*>(QString::fromLatin1(entrada));
+        ASSERT_NE(accao, nullptr) << entrada;
+        accao->trigger();
+        EXPECT_GT(paginas, 0) << entrada;
+    }
+    Var_Global() = guardada;
 }
