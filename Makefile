@@ -10,7 +10,7 @@ BUILD_BENCH?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all setup build run test test-main test-asan test-fuzz bench referencias format clean
+.PHONY: all setup build build-run run test test-main test-asan test-fuzz bench referencias format clean
 
 all: build
 
@@ -23,7 +23,11 @@ $(BUILD)/build.ninja: | setup
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The main job needs only the two programs and the program's data tree, not the tests.
+build-run: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target orvalis orvalis-designer dados_programa
+
+run: build-run
 	bash tools/trabalho_principal.sh $(BUILD) $(PROJECTO)
 
 test: test-main test-asan test-fuzz

@@ -16,6 +16,7 @@ PACOTES=(
   poppler-utils
   desktop-file-utils appstream libxml2-utils shared-mime-info
   dpkg-dev
+  ccache lintian
 )
 
 em_falta=()
