@@ -31,6 +31,8 @@ if(ORVALIS_TESTS)
   # The whole program installed into a temporary prefix and run from there.
   add_test(NAME desktop_instalacao
     COMMAND bash ${_verificar} instalacao ${CMAKE_BINARY_DIR} ${ORVALIS_ID_APLICACAO})
+  # The Debian package, made and checked by lintian.
+  add_test(NAME pacote_debian_lintian COMMAND bash ${_verificar} pacote ${CMAKE_BINARY_DIR})
   set_tests_properties(desktop_entrada_valida desktop_metainfo_valida desktop_tipo_mime_valido
-    desktop_icone_valido desktop_instalacao PROPERTIES SKIP_RETURN_CODE 77)
+    desktop_icone_valido desktop_instalacao pacote_debian_lintian PROPERTIES SKIP_RETURN_CODE 77)
 endif()

@@ -7,7 +7,8 @@
 
 set(CPACK_PACKAGE_NAME orvalis-designer)
 set(CPACK_PACKAGE_VENDOR "Orvalis")
-set(CPACK_PACKAGE_CONTACT "Orvalis, apoio técnico <apoio.tecnico@orvalis.example>")
+# Debian's Maintainer field takes "name <address>" with no comma in the name.
+set(CPACK_PACKAGE_CONTACT "Apoio técnico Orvalis <apoio.tecnico@orvalis.example>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "composite floor slab design / dimensionamento de lajes mistas")
@@ -42,6 +43,36 @@ else()
 endif()
 # Qt's own dialogs in Portuguese; xdg-open for the help documents, the web page and the mail.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+
+# What Debian asks of every package: the copyright file (machine-readable form), the changelog
+# (the version is native, so "changelog.gz"), compressed at the highest level without a time stamp,
+# and a manual page per program, made from the program's own help at build time.
+set(ORVALIS_DEBIAN ${CMAKE_BINARY_DIR}/debian)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in ${ORVALIS_DEBIAN}/changelog @ONLY)
+add_custom_command(
+  OUTPUT ${ORVALIS_DEBIAN}/changelog.gz
+  COMMAND gzip -9nf -k ${ORVALIS_DEBIAN}/changelog
+  DEPENDS ${ORVALIS_DEBIAN}/changelog
+  COMMENT "Pacote: changelog.gz"
+  VERBATIM)
+set(_paginas_manual)
+foreach(programa orvalis orvalis-designer)
+  set(pagina ${ORVALIS_DEBIAN}/man/${programa}.1)
+  add_custom_command(
+    OUTPUT ${pagina}.gz
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tools/pagina_manual.sh ${programa} $<TARGET_FILE:${programa}>
+            ${PROJECT_VERSION} ${pagina}
+    COMMAND gzip -9nf ${pagina}
+    DEPENDS ${programa} ${PROJECT_SOURCE_DIR}/tools/pagina_manual.sh
+    COMMENT "Pacote: página de manual de ${programa}"
+    VERBATIM)
+  list(APPEND _paginas_manual ${pagina}.gz)
+endforeach()
+file(MAKE_DIRECTORY ${ORVALIS_DEBIAN}/man)
+add_custom_target(documentos_pacote ALL DEPENDS ${ORVALIS_DEBIAN}/changelog.gz ${_paginas_manual})
+install(FILES ${_paginas_manual} DESTINATION share/man/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${ORVALIS_DEBIAN}/changelog.gz
+  DESTINATION share/doc/orvalis-designer)
 
 set(CPACK_GENERATOR DEB)
 include(CPack)

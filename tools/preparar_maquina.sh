@@ -1,23 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need, when missing: among
-# them the validators of the desktop entry, AppStream and MIME files, and dpkg-shlibdeps, which
-# gives the Debian package its dependencies.
+# Installs the Debian packages the build needs, when missing.
+#
+#   preparar_maquina.sh            what `make run` needs: the compilers, Qt and the libraries the two
+#                                  programs are built from, the fonts the reports are drawn in
+#   preparar_maquina.sh testes     that and what the tests and benchmarks need besides: clang for
+#                                  the fuzz build, Xvfb, the validators of the desktop entry,
+#                                  AppStream and MIME files, dpkg-shlibdeps and lintian for the Debian
+#                                  package, Ghostscript's fonts (the reports must come out the same
+#                                  with them installed)
 set -euo pipefail
 
 PACOTES=(
-  cmake ninja-build g++ make pkg-config
-  clang libclang-rt-14-dev
+  cmake ninja-build g++ make pkg-config ccache
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
   qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # The build configures its test programs too, so their library is needed to configure.
+  libgtest-dev libgmock-dev
   nlohmann-json3-dev libcli11-dev libeigen3-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth
-  poppler-utils
-  desktop-file-utils appstream libxml2-utils shared-mime-info
-  dpkg-dev
-  ccache lintian
 )
+if [[ "${1:-}" == "testes" ]]; then
+  PACOTES+=(
+    clang libclang-rt-14-dev
+    libbenchmark-dev
+    xvfb xauth
+    poppler-utils
+    desktop-file-utils appstream libxml2-utils shared-mime-info
+    dpkg-dev lintian
+    fonts-urw-base35
+  )
+fi
 
 em_falta=()
 for p in "${PACOTES[@]}"; do

@@ -3,6 +3,8 @@
 // started: it prints and ends without opening any window (nor connecting to a display). Qt's own
 // options (-platform, -style, ...) are left for the application object to take; what it leaves are
 // the project files to open at start, each in its own slab window.
+#include "core/Versao.hpp"
+
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,7 +12,7 @@
 
 namespace orvalis::designer {
 
-inline constexpr std::string_view Versao_Programa = "1.0";
+using orvalis::Versao_Programa;
 
 enum class Pedido_Arranque {
     Janelas, // start the program

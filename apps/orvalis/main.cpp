@@ -1,6 +1,8 @@
 // orvalis: the command-line front end of Orvalis Designer.
+#include "Ajuda_Portugues.hpp"
 #include "Comandos.hpp"
 #include "Erros_Uso.hpp"
+#include "core/Versao.hpp"
 #include "core/Pastas.hpp"
 #include "core/Sinais_Terminacao.hpp"
 
@@ -57,13 +59,16 @@ int main(int argc, char** argv) {
     orvalis::Limpar_Pasta_Ao_Terminar();
     Esperar_Sinal_Se_Pedido();
     CLI::App app{"Orvalis Designer: dimensionamento de lajes mistas (linha de comandos)", "orvalis"};
+    Ajuda_Em_Portugues(app);
     app.require_subcommand(1);
     app.set_help_flag("-h,--help", "Mostra esta ajuda");
+    app.set_version_flag("--version", "orvalis " + std::string(orvalis::Versao_Programa), "Mostra a versão");
     app.footer("Use 'orvalis <comando> --help' para as opções de cada comando.");
 
     std::vector<std::pair<CLI::App*, std::function<int()>>> accoes;
     for (auto& c : Registo()) {
         CLI::App* sub = app.add_subcommand(c.nome, c.descricao);
+        sub->group(Grupo_Comandos);
         sub->set_help_flag("-h,--help", "Mostra esta ajuda");
         accoes.emplace_back(sub, c.preparar(*sub));
     }
@@ -73,6 +78,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "orvalis: uso incorrecto: " << Erro_Uso_Portugues(e.what()) << "\n"

@@ -1,3 +1,4 @@
+#include "core/Versao.hpp"
 #include "ui/Sobre.hpp"
 
 #include "core/Procurar_Ficheiro.hpp"
@@ -97,9 +98,8 @@ TSobre::TSobre(Modo_Sobre modo, QWidget* pai) : QDialog(pai), modo_(modo) {
     auto* rodape = new QHBoxLayout;
     rodape->setContentsMargins(20, 0, 20, 0);
     auto* versao = new QLabel(QStringLiteral("Versão %1  ·  © Orvalis")
-                                  .arg(QCoreApplication::applicationVersion().isEmpty()
-                                           ? QStringLiteral("1.0")
-                                           : QCoreApplication::applicationVersion()),
+                                  .arg(QString::fromLatin1(Versao_Programa.data(),
+                                                           static_cast<qsizetype>(Versao_Programa.size()))),
                               this);
     Definir_Texto(versao, Fonte_Sans(8), Cor_Janela::Texto_Discreto);
     rodape->addWidget(versao);

@@ -1,6 +1,7 @@
 // orvalis-designer answers --help and --version without a display: the test takes away every way to
 // reach one, so a program that started Qt first would fail here instead of printing.
 #ifdef ORVALIS_DESIGNER_BIN
+#include "core/Versao.hpp"
 #include "Correr_Orvalis.hpp"
 
 #include <cstdlib>
@@ -52,7 +53,8 @@ TEST(Designer_Linha_Comandos, AjudaEVersaoSemEcra) {
     }
     const auto v = Designer("--version");
     EXPECT_EQ(v.Estado, 0);
-    EXPECT_EQ(v.Saida, "orvalis-designer 1.0\n");
+    EXPECT_EQ(v.Saida, "orvalis-designer " + std::string(orvalis::Versao_Programa) + "\n");
+    EXPECT_EQ(std::string(orvalis::Versao_Programa), "0.1.0");
     EXPECT_EQ(v.Erros, "");
 }
 

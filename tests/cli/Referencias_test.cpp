@@ -11,6 +11,12 @@
 // is the build's own data tree, the user folder, home and configuration folders are fresh and
 // empty (no company record, no font settings of the user), the locale is C.UTF-8. No document
 // prints the date of the day or the project file's path, so the references hold on any day.
+//
+// Every document is made twice: under the pinned font configuration of the tests, which sees only
+// the faces the set-up installs, and under the machine's own configuration, which sees every font
+// the machine has (the set-up installs Ghostscript's fonts too, whose "Symbol" and Times-like faces
+// are what a font configuration picks first on an engineer's machine). Both must give the stored
+// reference: a report never leaves a face to the machine's choice.
 #include "Correr_Orvalis.hpp"
 #include "Referencias.hpp"
 
@@ -55,14 +61,21 @@ const std::vector<Projecto_Exemplo> Projectos = {
 // The N-th shown type of the project chosen into its own file, for the detailed report.
 const std::string Escolher = "dimensionar {PROJECTO} --escolher 1 -o {SAIDA}";
 
+// Which font configuration a run sees.
+enum class Fontes { Fixas, Da_Maquina };
+
+// The machine's own font configuration, with every font installed.
+const char* const Configuracao_Fontes_Maquina = "/etc/fonts/fonts.conf";
+
 struct Caso {
     std::string Referencia; // below tests/: documents/referencias/... or cli/referencias/...
     std::string Argumentos; // {um_tramo}, {dois_tramos}, {escolhida:um_tramo}, ...; -o {SAIDA} for documents
+    Fontes Com_Fontes = Fontes::Fixas;
 };
 
 // gtest names a failed case by its reference.
 void PrintTo(const Caso& c, std::ostream* o) {
-    *o << c.Referencia;
+    *o << c.Referencia << (c.Com_Fontes == Fontes::Da_Maquina ? " (fontes da máquina)" : "");
 }
 
 std::vector<Caso> Casos() {
@@ -103,6 +116,14 @@ std::vector<Caso> Casos() {
     c.push_back({"cli/referencias/vaos-dois_tramos.json",
                  "vaos --tramos 2 --flecha 300 --acabamentos 1.5 --divisorias 1 --sobrecargas 2,4,6 --json"});
     documento("vaos", "vaos --catalogo " + Aspas(ORVALIS_TESTES_DIR "/documents/data/catalogo_vaos.txt"));
+    // The documents again under the machine's fonts (design results hold no text widths).
+    const std::size_t n = c.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (c[i].Referencia.rfind("documents/", 0) == 0) {
+            Caso m = c[i];
+            m.Com_Fontes = Fontes::Da_Maquina;
+            c.push_back(m);
+        }
     return c;
 }
 
@@ -123,7 +144,7 @@ void Substituir(std::string& s, const std::string& de, const std::string& para) 
 // case's folder, the build's data tree, the C locale.
 class Ambiente_Referencia {
 public:
-    Ambiente_Referencia() {
+    explicit Ambiente_Referencia(Fontes fontes = Fontes::Fixas) {
         const fs::path raiz = fs::path(ORVALIS_BIN).parent_path() / ".." / "share" / "orvalis";
         como_.Erros = Destino_Erros::Na_Saida;
         como_.Ambiente = {
@@ -137,6 +158,7 @@ public:
             {"LANG", "C.UTF-8"},
             {"TZ", "UTC"},
             {"QT_QPA_PLATFORM", "offscreen"},
+            {"FONTCONFIG_FILE", fontes == Fontes::Fixas ? ORVALIS_FONTES_FIXAS : Configuracao_Fontes_Maquina},
         };
     }
 
@@ -195,8 +217,13 @@ private:
 };
 
 // The output of a case in the reference form, or nothing when the program failed.
+// Where the output of a case is kept for a look after a failure.
+fs::path Gerada(const Caso& caso) {
+    return Pasta_Geradas / (caso.Com_Fontes == Fontes::Da_Maquina ? "fontes_da_maquina" : "") / caso.Referencia;
+}
+
 std::optional<Json_Ordenado> Gerar(const Caso& caso, Ambiente_Referencia& ambiente) {
-    const fs::path ficheiro = Pasta_Geradas / caso.Referencia;
+    const fs::path ficheiro = Gerada(caso);
     fs::create_directories(ficheiro.parent_path());
     std::error_code e;
     fs::remove(ficheiro, e);
@@ -219,7 +246,8 @@ class Referencias : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Referencias, Igual_A_Guardada) {
     const Caso& caso = GetParam();
-    Ambiente_Referencia ambiente;
+    if (caso.Com_Fontes == Fontes::Da_Maquina && Renovar()) GTEST_SKIP() << "renova-se com as fontes fixas";
+    Ambiente_Referencia ambiente(caso.Com_Fontes);
     const auto obtido = Gerar(caso, ambiente);
     ASSERT_TRUE(obtido.has_value());
 
@@ -238,15 +266,17 @@ TEST_P(Referencias, Igual_A_Guardada) {
     const bool numerico = caso.Referencia.rfind("cli/", 0) == 0;
     Comparacao_Json c(Regra_Numeros{numerico ? 1e-9 : 0.0});
     c.Comparar(referencia, *obtido);
-    EXPECT_EQ(c.Numero(), 0u) << caso.Referencia << " (orvalis " << caso.Argumentos
-                              << ") difere da referência em " << c.Numero() << " valor(es):\n"
-                              << c.Texto() << "Obtido em " << (Pasta_Geradas / caso.Referencia).string()
+    EXPECT_EQ(c.Numero(), 0u) << caso.Referencia << " (orvalis " << caso.Argumentos << ")"
+                              << (caso.Com_Fontes == Fontes::Da_Maquina ? ", com as fontes da máquina," : "")
+                              << " difere da referência em " << c.Numero() << " valor(es):\n"
+                              << c.Texto() << "Obtido em " << Gerada(caso).string()
                               << "; se a mudança é a pretendida, corra \"make referencias\".";
 }
 
 std::string Nome_Caso(const ::testing::TestParamInfo<Caso>& info) {
     std::string n = fs::path(info.param.Referencia).stem().string();
     n = (info.param.Referencia.rfind("cli/", 0) == 0 ? "cli_" : "documento_") + n;
+    if (info.param.Com_Fontes == Fontes::Da_Maquina) n = "fontes_da_maquina_" + n;
     for (char& ch : n)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;

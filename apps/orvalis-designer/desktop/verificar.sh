@@ -7,6 +7,8 @@
 #   verificar.sh icone    FICHEIRO.svg         a well-formed SVG document
 #   verificar.sh instalacao PASTA_BUILD ID     cmake --install into a temporary prefix, then the
 #                                              installed programs run from there
+#   verificar.sh pacote PASTA_BUILD            the Debian package made by cpack, checked by lintian:
+#                                              no error, and the manual pages are there
 #
 # A check whose tool is not installed ends with status 77, which ctest reports as skipped.
 set -euo pipefail
@@ -117,8 +119,30 @@ instalacao)
         falha "o metainfo não declara $tipo"
     ;;
 
+pacote)
+    precisa cpack dpkg-deb lintian
+    build=$1
+    temporaria
+    cpack -G DEB -B "$TMP" --config "$build/CPackConfig.cmake" >"$TMP/cpack.log" 2>&1 ||
+        falha "cpack: $(cat "$TMP/cpack.log")"
+    deb=$(find "$TMP" -maxdepth 1 -name '*.deb' | head -n 1)
+    [[ -n "$deb" ]] || falha "cpack não fez pacote: $(cat "$TMP/cpack.log")"
+    conteudo=$(dpkg-deb -c "$deb")
+    for f in ./usr/share/man/man1/orvalis.1.gz ./usr/share/man/man1/orvalis-designer.1.gz \
+        ./usr/share/doc/orvalis-designer/copyright ./usr/share/doc/orvalis-designer/changelog.gz; do
+        grep -q " $f\$" <<<"$conteudo" || falha "o pacote não tem $f"
+    done
+    # lintian's tags, one a line, "E: ..." for errors; warnings are shown, errors fail.
+    relatorio=$(lintian --no-cfg --tag-display-limit 0 "$deb" 2>&1 || true)
+    echo "$relatorio"
+    if grep -q '^E: ' <<<"$relatorio"; then
+        falha "lintian deu erros:
+$(grep '^E: ' <<<"$relatorio")"
+    fi
+    ;;
+
 *)
-    echo "uso: $0 entrada|metainfo|mime|icone|instalacao ..." >&2
+    echo "uso: $0 entrada|metainfo|mime|icone|instalacao|pacote ..." >&2
     exit 2
     ;;
 esac

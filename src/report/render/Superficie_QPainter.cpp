@@ -71,8 +71,11 @@ QRectF Caixa_Qt(const Retangulo_Dispositivo& c) {
 
 QString Familia_Fonte(std::string_view nome) {
     // Windows names the reports use, mapped to faces with the same metrics where one exists, so
-    // that texts take the room the report writers measured for them.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> tabela{{
+    // that texts take the room the report writers measured for them. Every face on the right is
+    // one the set-up installs (fonts-liberation2, fonts-dejavu-core, fonts-dejavu-extra): a report
+    // positions its texts by their measured widths, so the face must never be left to the
+    // machine's font configuration, which answers differently on every machine.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> tabela{{
         {"Arial", "Liberation Sans"},
         {"Helvetica", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},
@@ -84,12 +87,17 @@ QString Familia_Fonte(std::string_view nome) {
         {"Tahoma", "DejaVu Sans"},
         {"MS Sans Serif", "DejaVu Sans"},
         {"Arial Narrow", "DejaVu Sans Condensed"},
+        // The reports write the diameter sign "Ø" (Windows-1252 0xD8) in this face. The symbol
+        // faces of Linux machines (Ghostscript's "Standard Symbols PS") hold other glyphs at that
+        // code, so it takes a text face that has the sign itself.
+        {"Symbol", "DejaVu Sans"},
     }};
     for (const auto& [windows, aqui] : tabela)
         if (Igual_Sem_Caixa(nome, windows))
             return QString::fromLatin1(aqui.data(), static_cast<qsizetype>(aqui.size()));
     if (nome.empty()) return QStringLiteral("Liberation Mono");
-    return Texto_Qt(nome);
+    // Any other name (a report script may name any face) takes one installed face.
+    return QString::fromLatin1(Face_Por_Omissao.data(), static_cast<qsizetype>(Face_Por_Omissao.size()));
 }
 
 QFont Fonte_Qt(std::string_view nome, int tamanho_pontos, std::uint8_t estilo, double dpi_fonte) {

@@ -15,9 +15,12 @@ class QPainter;
 
 namespace orvalis {
 
+// The face every font name outside the table below is drawn in.
+inline constexpr std::string_view Face_Por_Omissao = "DejaVu Sans";
+
 // Font family used for a recorded (Windows) font name: the metric-compatible Liberation faces for
-// Arial, Times New Roman and Courier New, DejaVu Sans for Verdana, Tahoma and "MS Sans Serif";
-// other names pass unchanged (fontconfig then picks its nearest face).
+// Arial, Times New Roman and Courier New, DejaVu Sans for Verdana, Tahoma, "MS Sans Serif" and
+// Symbol; any other name takes Face_Por_Omissao, never the font configuration's guess.
 QString Familia_Fonte(std::string_view nome_win1252);
 
 // The QFont of a recorded font at a device size in points for a device of dpi_fonte.

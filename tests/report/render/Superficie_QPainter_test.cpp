@@ -34,7 +34,11 @@ TEST(Superficie_QPainter, Fontes_Do_Windows_Nas_Faces_De_Medidas_Iguais) {
     const std::vector<std::pair<const char*, const char*>> casos{
         {"Arial", "Liberation Sans"},       {"Times New Roman", "Liberation Serif"},
         {"Courier New", "Liberation Mono"}, {"Verdana", "DejaVu Sans"},
-        {"Tahoma", "DejaVu Sans"},          {"MS Sans Serif", "DejaVu Sans"}};
+        {"Tahoma", "DejaVu Sans"},          {"MS Sans Serif", "DejaVu Sans"},
+        {"Times", "Liberation Serif"},      {"Symbol", "DejaVu Sans"},
+        {"Arial Narrow", "DejaVu Sans Condensed"},
+        // A name outside the table takes the one declared face, whatever the machine has.
+        {"Wingdings", "DejaVu Sans"},       {"Standard Symbols PS", "DejaVu Sans"}};
     for (const auto& [windows, face] : casos) {
         EXPECT_EQ(Familia_Fonte(windows).toStdString(), face);
         EXPECT_EQ(QFontInfo(Fonte_Qt(windows, 10, 0, 96)).family().toStdString(), face) << windows;
