@@ -14,7 +14,9 @@
 #include "ui/Traducoes.hpp"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <filesystem>
 #include <iostream>
 #include <unistd.h>
@@ -22,6 +24,8 @@
 
 int main(int argc, char** argv) {
     namespace designer = orvalis::designer;
+    QElapsedTimer desde_inicio;
+    desde_inicio.start();
     switch (designer::Ler_Pedido(argc, argv)) {
     case designer::Pedido_Arranque::Ajuda:
         designer::Escrever_Ajuda(std::cout);
@@ -88,5 +92,16 @@ int main(int argc, char** argv) {
     if (sinal_recebido != 0) return 128 + sinal_recebido;
     // The projects named on the command line, as "Abrir Laje" would open them.
     janela.Abrir_Projectos(projectos);
-    return QApplication::exec();
+    // For timing start-up and exit: with ORVALIS_SAIR_AO_MOSTRAR set, the program quits as soon as
+    // its main window takes input, as if the user had chosen "Sair", and says on standard error
+    // when each moment came (milliseconds since the program started).
+    const bool sair_ao_mostrar = qEnvironmentVariableIsSet("ORVALIS_SAIR_AO_MOSTRAR");
+    if (sair_ao_mostrar)
+        QTimer::singleShot(0, &janela, [&janela, &desde_inicio] {
+            std::cerr << "orvalis-designer: pronto aos " << desde_inicio.elapsed() << " ms\n";
+            janela.close();
+        });
+    const int estado = QApplication::exec();
+    if (sair_ao_mostrar) std::cerr << "orvalis-designer: terminado aos " << desde_inicio.elapsed() << " ms\n";
+    return estado;
 }

@@ -232,9 +232,23 @@ Registo_Laje Modelo_Gestor_Calculo::Registo_Escolhido() const {
     return laje;
 }
 
-void Modelo_Gestor_Calculo::Responder_Ao_Fechar(bool sim) {
-    if (sim) Escolher();
+std::string Modelo_Gestor_Calculo::Pergunta_Ao_Fechar() const {
+    const TPavimento* tipo = Tipo_Mostrado(static_cast<std::size_t>(destacado_));
+    std::string nome = tipo != nullptr ? tipo->Texto_Utf8(Campo_Pavimento::NOME) : std::string();
+    const auto inicio = nome.find_first_not_of(' ');
+    nome = inicio == std::string::npos ? std::string()
+                                       : nome.substr(inicio, nome.find_last_not_of(' ') - inicio + 1);
+    return "Escolher o tipo " + nome + " e sair?";
+}
+
+Modelo_Gestor_Calculo::Saida Modelo_Gestor_Calculo::Responder_Ao_Fechar(int resposta) {
+    if (resposta == Resultado_Sim) {
+        Escolher();
+    } else if (resposta != Resultado_Nao) {
+        return Saida::Ficar;
+    }
     respondido_ = true;
+    return Saida::Sair;
 }
 
 } // namespace orvalis

@@ -107,9 +107,14 @@ public:
     // the same filters.
     Registo_Laje Registo_Escolhido() const;
 
-    // Closing after a click asks once "Vai sair gostaria de guardar os dados ? "; Yes chooses.
-    bool Perguntar_Ao_Fechar() const { return clicado_ && !respondido_; }
-    void Responder_Ao_Fechar(bool sim);
+    // Leaving after a click on a type that can be chosen asks, once answered, whether to choose
+    // it: "Escolher o tipo X e sair?" (UTF-8, X the highlighted type's name).
+    bool Perguntar_Ao_Fechar() const { return Escolher_Activo() && !respondido_; }
+    std::string Pergunta_Ao_Fechar() const;
+    // The answer: Yes chooses the highlighted type and leaves, No leaves without choosing, Cancel
+    // (or the question closed unanswered) stays, to be asked again on the next try.
+    enum class Saida { Sair, Ficar };
+    Saida Responder_Ao_Fechar(int resposta);
 
 private:
     void Pesquisar();
@@ -125,6 +130,6 @@ private:
     bool clicado_ = false, respondido_ = false;
 };
 
-inline constexpr std::string_view Pergunta_Sair_Gestor = "Vai sair gostaria de guardar os dados ? ";
+inline constexpr std::string_view Titulo_Pergunta_Sair_Gestor = "!!! ATENÇÃO !!!";
 
 } // namespace orvalis

@@ -39,14 +39,30 @@ std::string Nome_Fabricante_Curto(std::string_view p_fabricante) {
     return nome;
 }
 
-Pedido_Dialogo Pergunta_Guardar_Ao_Fechar() {
+Pedido_Dialogo Pergunta_Guardar_Ao_Fechar(std::string_view nome) {
     Pedido_Dialogo p;
     p.Titulo = " ATENÇÃO !";
-    p.Mensagem = "  Guardar os dados ? ";
-    p.Botoes = T_Botoes::BSIM_NAO;
+    p.Mensagem = "Guardar as alterações?";
+    if (!nome.empty()) p.Mensagem += "\n\n" + std::string(nome);
+    p.Botoes = T_Botoes::BSIM_NAO_CANCELAR;
     p.Tipo = T_Tipo::TConfirmacao;
     p.Cor_Fundo = 171u | (171u << 8) | (171u << 16);
     return p;
+}
+
+std::string Nome_Laje_Pergunta(const std::filesystem::path& ficheiro, std::string_view identificacao) {
+    if (!ficheiro.empty() && !ficheiro.filename().empty()) return ficheiro.filename().string();
+    const auto inicio = identificacao.find_first_not_of(' ');
+    if (inicio != std::string_view::npos)
+        return std::string(identificacao.substr(inicio, identificacao.find_last_not_of(' ') - inicio + 1));
+    return "Laje nova";
+}
+
+Fecho_Laje Decidir_Fecho_Laje(const Estado_Edicao_Laje& estado, int resposta) {
+    if (!estado.Perguntar_Ao_Fechar()) return Fecho_Laje::Fechar;
+    if (resposta == Resultado_Sim) return Fecho_Laje::Guardar_E_Fechar;
+    if (resposta == Resultado_Nao) return Fecho_Laje::Fechar;
+    return Fecho_Laje::Ficar;
 }
 
 int Passo_Enrolar(int altura) {

@@ -54,8 +54,22 @@ std::string Nome_Fabricante_Curto(std::string_view p_fabricante);
 // What the editor's own record holds as manufacturer name after it made a clone.
 inline constexpr std::string_view Fabricante_Nome_Apos_Clone = " Orvalis ";
 
-// The question asked when a changed, unsaved window closes.
-Pedido_Dialogo Pergunta_Guardar_Ao_Fechar();
+// Closing a slab editor whose project changed since it was opened or last saved (or a project
+// never saved that was changed) asks "Guardar as alterações?" with Sim / Não / Cancelar; `nome`
+// (UTF-8) says which project, when several are asked about in turn (the program ending).
+Pedido_Dialogo Pergunta_Guardar_Ao_Fechar(std::string_view nome);
+// The project as that question names it: the project file's name, else its identification, else
+// "Laje nova".
+std::string Nome_Laje_Pergunta(const std::filesystem::path& ficheiro, std::string_view identificacao);
+
+// What closing a slab editor comes to.
+enum class Fecho_Laje {
+    Fechar,           // nothing to save, or the user said No: the changes go
+    Guardar_E_Fechar, // Yes: save first; the window closes only once the project is written
+    Ficar,            // Cancel (or the question closed unanswered): nothing closes
+};
+// Without a question (nothing unsaved) the window closes; otherwise the answer decides.
+Fecho_Laje Decidir_Fecho_Laje(const Estado_Edicao_Laje& estado, int resposta);
 
 // Rolling the window up and down, one step every 20 ms: the number of pixels to shrink (grow) a
 // window of this height by, 0 when it is rolled up (down) far enough.

@@ -205,6 +205,7 @@ bool Controlador_Laje::Calcular() {
     bool escolhido = false;
     {
         TGestor_Calculo gestor(registo_, janela_);
+        gestor.Definir_Ficheiro_Projecto(ficheiro_.Ficheiro_Actual());
         gestor.exec();
         if (Receber_Copia(registo_, gestor.Registo(), Devolucao_Registo::Se_Aceite, estado_)) {
             estado_.Dimensionado = true;
@@ -250,12 +251,22 @@ void Controlador_Laje::Criar_Clone() {
 
 // --- Closing and results
 
-Controlador_Laje::Fecho Controlador_Laje::Decidir_Fecho() {
-    if (!estado_.Perguntar_Ao_Fechar()) return Fecho::Fechar;
-    const int resposta = dialogos_->Perguntar(Pergunta_Guardar_Ao_Fechar());
-    if (resposta == Resultado_Sim) return Fecho::Guardar_E_Fechar;
-    if (resposta == Resultado_Nao) return Fecho::Fechar;
-    return Fecho::Ficar;
+Fecho_Laje Controlador_Laje::Decidir_Fecho() {
+    if (!estado_.Perguntar_Ao_Fechar()) return Fecho_Laje::Fechar;
+    const std::string nome = Nome_Laje_Pergunta(ficheiro_.Ficheiro_Actual(), registo_.Identificacao.Utf8());
+    return Decidir_Fecho_Laje(estado_, dialogos_->Perguntar(Pergunta_Guardar_Ao_Fechar(nome)));
+}
+
+bool Controlador_Laje::Preparar_Fecho() {
+    switch (Decidir_Fecho()) {
+    case Fecho_Laje::Fechar:
+        return true;
+    case Fecho_Laje::Guardar_E_Fechar:
+        return Guardar();
+    case Fecho_Laje::Ficar:
+        break;
+    }
+    return false;
 }
 
 std::array<Painel_Resumo, 3> Controlador_Laje::Resumo() {

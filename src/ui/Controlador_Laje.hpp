@@ -63,10 +63,13 @@ public:
     void Pedir_Guardar_Como();
     void Criar_Clone(); // writes the clone file and asks the main window to open it
 
-    // What closing the window comes to: close at once, save and close, or stay (the user
-    // cancelled the question).
-    enum class Fecho { Fechar, Guardar_E_Fechar, Ficar };
-    Fecho Decidir_Fecho();
+    // What closing the window comes to: close at once (nothing unsaved, or "Não"), save and close
+    // ("Sim"), or stay ("Cancelar"). A project with nothing unsaved is not asked about.
+    Fecho_Laje Decidir_Fecho();
+    // Readies the window to close: asks when the project has unsaved changes and saves on "Sim".
+    // True when the window may close now; false when the user cancelled the question or the save
+    // (its file dialog, the overwrite question) or the save failed (the user was told).
+    bool Preparar_Fecho();
 
     // The design summary of the results page, for the record's chosen type.
     std::array<Painel_Resumo, 3> Resumo();

@@ -28,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
@@ -108,6 +109,19 @@ void TMainForm::Criar_Accoes() {
     guardar_->setStatusTip(QStringLiteral("Guardar a laje activa e fechá-la"));
     connect(guardar_, &QAction::triggered, this, [this] { coordenador_->Pedir_Gravacao(); });
 
+    guardar_laje_ = new QAction(QStringLiteral("G&uardar"), this);
+    guardar_laje_->setObjectName(QStringLiteral("Guardar"));
+    guardar_laje_->setShortcut(QKeySequence::Save);
+    guardar_laje_->setStatusTip(QStringLiteral("Guardar a laje activa, que fica aberta"));
+    connect(guardar_laje_, &QAction::triggered, this, &TMainForm::Guardar_Laje_Activa);
+
+    guardar_como_ = new QAction(QStringLiteral("Guardar &como..."), this);
+    guardar_como_->setObjectName(QStringLiteral("Guardar_Como"));
+    guardar_como_->setShortcut(QKeySequence::SaveAs);
+    guardar_como_->setStatusTip(
+        QStringLiteral("Guardar a laje activa noutro ficheiro, que passa a ser o seu"));
+    connect(guardar_como_, &QAction::triggered, this, &TMainForm::Guardar_Laje_Activa_Como);
+
     fechar_todas_ = new QAction(QStringLiteral("Fechar Todas"), this);
     fechar_todas_->setObjectName(QStringLiteral("Fechar_Todas"));
     connect(fechar_todas_, &QAction::triggered, area_, &QMdiArea::closeAllSubWindows);
@@ -136,6 +150,8 @@ void TMainForm::Criar_Menus() {
     abrir->setObjectName(QStringLiteral("Abrir_Laje"));
     abrir->setShortcut(QKeySequence::Open);
     ficheiro->addAction(fechar_);
+    ficheiro->addAction(guardar_laje_);
+    ficheiro->addAction(guardar_como_);
     ficheiro->addAction(guardar_);
     ficheiro->addSeparator();
     recentes_ = ficheiro->addMenu(QStringLiteral("Projectos recentes"));
@@ -352,13 +368,20 @@ QString TMainForm::Texto_Relogio() const {
 
 void TMainForm::Arrancar(bool com_apresentacao) {
     coordenador_->Arrancar();
-    apresentacao_ = com_apresentacao;
-    if (com_apresentacao) {
-        TSobre apresentacao(Modo_Sobre::Apresentacao, this);
-        apresentacao.exec();
-    }
     botoes_->setVisible(true);
     Actualizar();
+    // The splash shows over a window that already takes input: it goes by itself, or at the
+    // user's first click or key wherever it is.
+    if (com_apresentacao) {
+        apresentacao_ = new TSobre(Modo_Sobre::Apresentacao, this);
+        apresentacao_->setAttribute(Qt::WA_DeleteOnClose);
+        apresentacao_->setModal(false);
+        apresentacao_->show();
+    }
+}
+
+QWidget* TMainForm::Apresentacao() const {
+    return apresentacao_.data();
 }
 
 int TMainForm::Janelas_Filhas() const {
@@ -377,6 +400,8 @@ void TMainForm::Actualizar_Menus() {
     const Estado_Menus e = coordenador_->Menus(Janelas_Filhas());
     fechar_->setEnabled(e.Fechar);
     guardar_->setEnabled(e.Guardar);
+    guardar_laje_->setEnabled(e.Guardar);
+    guardar_como_->setEnabled(e.Guardar);
     fechar_todas_->setEnabled(e.Fechar_Todas);
 }
 
@@ -397,10 +422,13 @@ QMdiSubWindow* TMainForm::Abrir_Janela_Laje(Abertura_Laje abertura, const fs::pa
     const QString rotulo = Qs(Rotulo_Caminho_Novo(registo.Ficheiro.Utf8()));
     auto* laje = new TForm_NovaLaje(registo, rotulo, nullptr, coordenador_);
     laje->setAttribute(Qt::WA_DeleteOnClose);
+    if (dialogos_laje_) laje->Definir_Dialogos(dialogos_laje_());
     QMdiSubWindow* janela = area_->addSubWindow(laje);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     if (Janelas_Filhas() == 1) janela->move(0, 0);
     janela->show();
+    // The new window is the one the file menu acts on.
+    area_->setActiveSubWindow(janela);
     Actualizar();
     return janela;
 }
@@ -533,8 +561,45 @@ void TMainForm::Abrir_Pagina(int banner) {
 
 void TMainForm::Enviar_Correio() {
     if (!Computador_Em_Linha()) return;
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Correio_Tecnico +
-                                   QStringLiteral("?subject=Pedido de informações - Orvalis Designer")));
+    Escrever_Ao_Fabricante([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+}
+
+QString TMainForm::Endereco_Correio() {
+    return Correio_Tecnico;
+}
+
+void TMainForm::Escrever_Ao_Fabricante(const std::function<bool(const QUrl&)>& abrir) {
+    const QUrl url(QStringLiteral("mailto:") + Correio_Tecnico +
+                   QStringLiteral("?subject=Pedido de informações - Orvalis Designer"));
+    if (abrir(url)) return;
+    // No mail program took the message: the address, to be copied into whatever the user writes
+    // with.
+    QMessageBox caixa(QMessageBox::Information, QStringLiteral("Pedir informações via e-Mail"),
+                      QStringLiteral("Nenhum programa de correio electrónico respondeu neste computador.\n\n"
+                                     "Escreva ao departamento técnico para o endereço abaixo (pode "
+                                     "seleccioná-lo e copiá-lo):\n\n") +
+                          Correio_Tecnico,
+                      QMessageBox::Ok, this);
+    caixa.setObjectName(QStringLiteral("Correio_Sem_Programa"));
+    caixa.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    caixa.exec();
+}
+
+TForm_NovaLaje* TMainForm::Laje_Activa() const {
+    QMdiSubWindow* actual = area_->currentSubWindow();
+    return actual != nullptr ? qobject_cast<TForm_NovaLaje*>(actual->widget()) : nullptr;
+}
+
+void TMainForm::Guardar_Laje_Activa() {
+    if (TForm_NovaLaje* laje = Laje_Activa()) laje->Guardar();
+}
+
+void TMainForm::Guardar_Laje_Activa_Como() {
+    if (TForm_NovaLaje* laje = Laje_Activa()) laje->Guardar_Como();
+}
+
+void TMainForm::Definir_Dialogos_Laje(std::function<std::unique_ptr<Dialogos_Laje>()> fabrica) {
+    dialogos_laje_ = std::move(fabrica);
 }
 
 void TMainForm::Dados_Utilizador() {
@@ -588,29 +653,38 @@ void TMainForm::closeEvent(QCloseEvent* evento) {
         evento->accept();
         return;
     }
-    area_->closeAllSubWindows();
-    QCoreApplication::processEvents();
-    const auto restantes = area_->subWindowList();
-    // Windows that are still fading out close in a moment: ask again then.
-    for (QMdiSubWindow* s : restantes) {
-        if (A_Desaparecer(s) || A_Desaparecer(s->widget())) {
+    // Every slab window with unsaved changes is asked about in turn, shown in front while it is.
+    // "Cancelar" (or a save given up) stops the program from ending and closes nothing; the ones
+    // already answered stay open too, the saved ones with their project written.
+    const QList<QMdiSubWindow*> janelas = area_->subWindowList();
+    for (QMdiSubWindow* s : janelas) {
+        auto* laje = qobject_cast<TForm_NovaLaje*>(s->widget());
+        if (laje == nullptr || !laje->Estado().Perguntar_Ao_Fechar()) continue;
+        area_->setActiveSubWindow(s);
+        if (!laje->Preparar_Fecho()) {
             evento->ignore();
-            QTimer::singleShot(200, this, &QWidget::close);
             return;
         }
     }
-    if (!Pode_Terminar(static_cast<int>(restantes.size()))) {
+    // Nothing left to save: every child window goes now, without fading out.
+    for (QMdiSubWindow* s : janelas) {
+        if (auto* laje = qobject_cast<TForm_NovaLaje*>(s->widget()))
+            laje->Fechar_Ja();
+        else
+            s->close();
+    }
+    // A window that refused to close is still shown.
+    const auto restantes = area_->subWindowList();
+    const auto abertas = std::count_if(restantes.begin(), restantes.end(),
+                                       [](const QMdiSubWindow* s) { return s->isVisible(); });
+    if (!Pode_Terminar(static_cast<int>(abertas))) {
         evento->ignore();
         return;
     }
     coordenador_->Terminar();
     a_terminar_ = true;
     temporizador_->stop();
-    if (apresentacao_) {
-        hide();
-        TSobre despedida(Modo_Sobre::Despedida);
-        despedida.exec();
-    }
+    if (apresentacao_) apresentacao_->close();
     evento->accept();
 }
 

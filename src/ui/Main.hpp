@@ -13,6 +13,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -22,11 +24,15 @@ class QMenu;
 class QMdiSubWindow;
 class QTimer;
 class QToolBar;
+class QUrl;
 
 namespace orvalis {
 
 enum class Tipo_Prefabricado;
+class Dialogos_Laje;
 class Som_Botoes;
+class TForm_NovaLaje;
+class TSobre;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -37,10 +43,12 @@ public:
 
     QMdiArea* Area() const { return area_; }
 
-    // Start-up once the window is shown: requests cleared, the about window as a splash (modal),
-    // then the buttons. Without the splash (tests) the buttons show at once and closing the
-    // program shows no farewell either.
+    // Start-up once the window is shown: requests cleared, the buttons shown, and the about window
+    // over it as a splash, which never holds the user: it fades in and closes by itself after a
+    // moment or at the first click or key. Without the splash (tests) nothing shows over the window.
     void Arrancar(bool com_apresentacao);
+    // The splash while it shows; null once it closed (or when there was none).
+    QWidget* Apresentacao() const;
 
     // The button and menu actions.
     void Nova_Laje();
@@ -68,6 +76,23 @@ public:
 
     // The number of child windows of the frame.
     int Janelas_Filhas() const;
+
+    // "Guardar" (Ctrl+S) and "Guardar como" of the file menu, on the active slab window: save it
+    // and keep it open; save it under a new name, which the window then belongs to.
+    void Guardar_Laje_Activa();
+    void Guardar_Laje_Activa_Como();
+    // The slab window the file menu acts on: the current child window, when it is a slab window.
+    TForm_NovaLaje* Laje_Activa() const;
+
+    // The file dialogs and questions of every slab window opened from now on (tests answer them
+    // instead of a user); the real dialogs when not given.
+    void Definir_Dialogos_Laje(std::function<std::unique_ptr<Dialogos_Laje>()> fabrica);
+
+    // The e-Mail picture: the user's mail program with a message to the maker's technical
+    // department, through `abrir` (the system's "open" of the mailto address). When no mail
+    // program answers, a message gives the address to copy.
+    void Escrever_Ao_Fabricante(const std::function<bool(const QUrl&)>& abrir);
+    static QString Endereco_Correio();
 
     // The status texts, as shown.
     QString Texto_Descricao() const;
@@ -101,12 +126,15 @@ private:
     QTimer* temporizador_ = nullptr;
     QAction* fechar_ = nullptr;
     QAction* guardar_ = nullptr;
+    QAction* guardar_laje_ = nullptr;
+    QAction* guardar_como_ = nullptr;
     QAction* fechar_todas_ = nullptr;
     QMenu* recentes_ = nullptr;
     QList<QAction*> em_linha_; // actions that need the network
     Som_Botoes* som_ = nullptr;
     Coordenador_Janelas* coordenador_;
-    bool apresentacao_ = false; // splash at start, farewell at the end
+    QPointer<TSobre> apresentacao_;
+    std::function<std::unique_ptr<Dialogos_Laje>()> dialogos_laje_;
     bool a_terminar_ = false;
 };
 

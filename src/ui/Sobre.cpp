@@ -8,6 +8,7 @@
 #include "ui/Estilo_Janelas.hpp"
 #include "ui/Imagens_Principal.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,19 +80,10 @@ TSobre::TSobre(Modo_Sobre modo, QWidget* pai) : QDialog(pai), modo_(modo) {
     texto->setWordWrap(true);
     texto->setAlignment(Qt::AlignCenter);
     Definir_Texto(texto, Fonte_Sans(10), Cor_Janela::Texto_Normal);
-    switch (modo) {
-    case Modo_Sobre::Apresentacao:
-    case Modo_Sobre::Sobre:
-        texto->setText(QStringLiteral(
-            "Dimensionamento de lajes mistas aço-betão com chapa colaborante Tarsa (aço S320GD+Z): "
-            "estados limites últimos e de utilização, corte longitudinal, flechas e vibrações; "
-            "escolha do pavimento no catálogo do fabricante e impressão do projecto."));
-        break;
-    case Modo_Sobre::Despedida:
-        texto->setText(QStringLiteral("Obrigado por utilizar o Orvalis Designer.\nAté breve!"));
-        Definir_Texto(texto, Fonte_Sans(13), Cor_Janela::Azul_Marinho);
-        break;
-    }
+    texto->setText(QStringLiteral(
+        "Dimensionamento de lajes mistas aço-betão com chapa colaborante Tarsa (aço S320GD+Z): "
+        "estados limites últimos e de utilização, corte longitudinal, flechas e vibrações; "
+        "escolha do pavimento no catálogo do fabricante e impressão do projecto."));
     texto->setContentsMargins(28, 0, 28, 0);
     v->addWidget(texto, 1);
 
@@ -123,8 +115,6 @@ int TSobre::Duracao() const {
     switch (modo_) {
     case Modo_Sobre::Apresentacao:
         return 2500;
-    case Modo_Sobre::Despedida:
-        return 1200;
     case Modo_Sobre::Sobre:
         return 0;
     }
@@ -135,6 +125,22 @@ void TSobre::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     Aparecer(this);
     if (Duracao() > 0) QTimer::singleShot(Duracao(), this, [this] { Desaparecer_E_Fechar(this); });
+    // The splash goes at the user's first click or key anywhere in the program.
+    if (modo_ == Modo_Sobre::Apresentacao) qApp->installEventFilter(this);
+}
+
+bool TSobre::eventFilter(QObject* objecto, QEvent* evento) {
+    const QEvent::Type t = evento->type();
+    if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) && objecto->isWidgetType()) {
+        // Presses on the splash itself are its own (dragging it by its title picture).
+        auto* w = static_cast<QWidget*>(objecto);
+        if (w->window() != this) {
+            qApp->removeEventFilter(this);
+            Desaparecer_E_Fechar(this);
+        }
+    }
+    // The click or key still goes where it was meant.
+    return QDialog::eventFilter(objecto, evento);
 }
 
 void TSobre::mousePressEvent(QMouseEvent* evento) {

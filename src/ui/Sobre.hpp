@@ -1,14 +1,14 @@
 #pragma once
-// The about window, in three forms: the splash shown at start-up (closes by itself after a few
-// seconds or on a click), the about window of the help menu (closed with its button), and the
-// farewell shown when the program ends (closes by itself). Without a title bar: dragging its title
-// picture moves it.
+// The about window, in two forms: the splash shown at start-up over the main window, which never
+// holds the user (it closes by itself after a few seconds, or at the first click or key anywhere
+// in the program, which still goes where it was meant), and the about window of the help menu
+// (closed with its button). Without a title bar: dragging its title picture moves it.
 #include <QDialog>
 #include <QPoint>
 
 namespace orvalis {
 
-enum class Modo_Sobre { Apresentacao, Sobre, Despedida };
+enum class Modo_Sobre { Apresentacao, Sobre };
 
 class TSobre : public QDialog {
     Q_OBJECT
@@ -16,11 +16,12 @@ public:
     explicit TSobre(Modo_Sobre modo, QWidget* pai = nullptr);
 
     Modo_Sobre Modo() const { return modo_; }
-    // How long the splash and the farewell stay (ms); 0 for the about window.
+    // How long the splash stays (ms); 0 for the about window.
     int Duracao() const;
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objecto, QEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;

@@ -141,7 +141,8 @@ QWidget* TForm_NovaLaje::Criar_Titulo() {
     }
     connect(botao_enrolar_, &QToolButton::clicked, this, &TForm_NovaLaje::Enrolar);
     connect(botao_desenrolar_, &QToolButton::clicked, this, &TForm_NovaLaje::Desenrolar);
-    connect(fechar, &QToolButton::clicked, this, &TForm_NovaLaje::Guardar_E_Fechar);
+    // Closing asks about unsaved changes, as every way of closing the window does.
+    connect(fechar, &QToolButton::clicked, this, &TForm_NovaLaje::Pedir_Fecho);
     return titulo_;
 }
 
@@ -316,9 +317,9 @@ bool TForm_NovaLaje::Guardar() {
     return controlador_->Guardar();
 }
 
-void TForm_NovaLaje::Guardar_Como() {
+bool TForm_NovaLaje::Guardar_Como() {
     controlador_->Pedir_Guardar_Como();
-    Guardar();
+    return Guardar();
 }
 
 void TForm_NovaLaje::showEvent(QShowEvent* evento) {
@@ -346,7 +347,8 @@ QWidget* TForm_NovaLaje::Moldura() const {
 bool TForm_NovaLaje::E_Activa() const {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         QMdiArea* area = sub->mdiArea();
-        return area != nullptr && area->activeSubWindow() == sub;
+        // The current one: the main window's menu is in use, so the main window is the active one.
+        return area != nullptr && area->currentSubWindow() == sub;
     }
     // A window on its own answers the requests itself.
     return true;
@@ -359,7 +361,7 @@ void TForm_NovaLaje::Verificar_Pedidos() {
         Guardar_E_Fechar();
         break;
     case Coordenador_Janelas::Pedido_Fecho::Fechar:
-        Fechar_Agora();
+        Pedir_Fecho();
         break;
     case Coordenador_Janelas::Pedido_Fecho::Nenhum:
         break;
@@ -371,18 +373,28 @@ void TForm_NovaLaje::Guardar_E_Fechar() {
     if (Guardar()) Fechar_Agora();
 }
 
+bool TForm_NovaLaje::Preparar_Fecho() {
+    if (fechar_) return true;
+    // A second request while the question is open (the close box again, a timer tick) waits for
+    // its answer.
+    if (a_perguntar_) return false;
+    a_perguntar_ = true;
+    const bool pode = controlador_->Preparar_Fecho();
+    a_perguntar_ = false;
+    return pode;
+}
+
 void TForm_NovaLaje::Pedir_Fecho() {
-    if (fechar_) return;
-    switch (controlador_->Decidir_Fecho()) {
-    case Controlador_Laje::Fecho::Fechar:
-        Fechar_Agora();
-        break;
-    case Controlador_Laje::Fecho::Guardar_E_Fechar:
-        Guardar_E_Fechar();
-        break;
-    case Controlador_Laje::Fecho::Ficar:
-        break;
-    }
+    if (fechar_ || a_perguntar_) return;
+    if (Preparar_Fecho()) Fechar_Agora();
+}
+
+void TForm_NovaLaje::Fechar_Ja() {
+    fechar_ = true;
+    controlador_->Coordenador().Esquecer_Editor(this);
+    relogio_->stop();
+    rolar_->stop();
+    Moldura()->close();
 }
 
 void TForm_NovaLaje::Fechar_Agora() {

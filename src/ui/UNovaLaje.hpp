@@ -70,10 +70,18 @@ public:
     void Abrir_Calculo(); // the calculation manager; page 4 shows the chosen type
     void Criar_Clone_Laje();
     bool Guardar();          // save (asks for a path when needed); true when written
-    void Guardar_Como();     // save under another name
+    bool Guardar_Como();     // save under another name, which the window then belongs to
     void Guardar_E_Fechar(); // save, then close when it was written
-    void Enrolar();          // "^^"
-    void Desenrolar();       // "VV"
+    // Every way of closing the window (the band's "X", the close box, "Fechar" of the main
+    // window): asks "Guardar as alterações?" when the project has unsaved changes; "Sim" saves
+    // first, "Não" drops them, "Cancelar" (or a save given up) keeps the window.
+    void Pedir_Fecho();
+    // For the main window closing every slab window at once: asks and saves as Pedir_Fecho does,
+    // without closing; true when the window may close. Fechar_Ja then closes it without a fade.
+    bool Preparar_Fecho();
+    void Fechar_Ja();
+    void Enrolar();    // "^^"
+    void Desenrolar(); // "VV"
     void Mostrar_Pagina(int pagina);
     void Actualizar_Paginas();
 
@@ -98,7 +106,6 @@ private:
 
     void Calcular_Resultados();
     void Imprimir_Dimensionamento();
-    void Pedir_Fecho();
     void Fechar_Agora();
     bool E_Activa() const;
     QWidget* Moldura() const; // the MDI sub-window holding the editor, or the editor itself
@@ -107,6 +114,7 @@ private:
     Controlador_Laje* controlador_ = nullptr;
     bool mostrada_ = false;
     bool fechar_ = false;
+    bool a_perguntar_ = false; // the closing question (or its save) is open
     bool enrolada_ = false;
     int sentido_rolar_ = 0; // -1 rolling up, +1 rolling down
     QPoint arrasto_;

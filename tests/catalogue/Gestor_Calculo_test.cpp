@@ -116,9 +116,34 @@ TEST(Gestor_Calculo, SemSolucaoEPerguntaAoFechar) {
     EXPECT_FALSE(g.Escolher_Activo());
     EXPECT_TRUE(g.Diagramas_Activo());
     EXPECT_EQ(g.Escolher().Aceite, 0);
-    EXPECT_TRUE(g.Perguntar_Ao_Fechar());
-    g.Responder_Ao_Fechar(false);
-    EXPECT_FALSE(g.Perguntar_Ao_Fechar()); // asked once
+    // Nothing to choose: leaving asks nothing.
+    EXPECT_FALSE(g.Perguntar_Ao_Fechar());
+}
+
+// Leaving after a click asks "Escolher o tipo X e sair?": Sim chooses the highlighted type and
+// leaves, Não leaves without choosing, Cancelar (or a box closed unanswered) stays and asks again.
+TEST(Gestor_Calculo, PerguntaAoSairDizOQueFaz) {
+    struct Caso {
+        int Resposta;
+        Modelo_Gestor_Calculo::Saida Saida;
+        bool Escolhido, Pergunta_De_Novo;
+    };
+    const Caso casos[] = {{Resultado_Sim, Modelo_Gestor_Calculo::Saida::Sair, true, false},
+                          {Resultado_Nao, Modelo_Gestor_Calculo::Saida::Sair, false, false},
+                          {Resultado_Cancelar, Modelo_Gestor_Calculo::Saida::Ficar, false, true},
+                          {0, Modelo_Gestor_Calculo::Saida::Ficar, false, true}};
+    for (const Caso& c : casos) {
+        Modelo_Gestor_Calculo g(Laje_De_Teste(3.4, 0), Catalogo());
+        g.Clicar(1);
+        ASSERT_TRUE(g.Perguntar_Ao_Fechar());
+        EXPECT_EQ(g.Pergunta_Ao_Fechar(), "Escolher o tipo Tarsa 150/1.0 e sair?");
+        EXPECT_EQ(g.Responder_Ao_Fechar(c.Resposta), c.Saida) << c.Resposta;
+        EXPECT_EQ(g.Registo().Aceite != 0, c.Escolhido) << c.Resposta;
+        if (c.Escolhido) {
+            EXPECT_EQ(g.Registo().Solucao_Nome.Win1252(), "Tarsa 150/1.0");
+        }
+        EXPECT_EQ(g.Perguntar_Ao_Fechar(), c.Pergunta_De_Novo) << c.Resposta;
+    }
 }
 
 // A catalogue that cannot be read gives the window an empty list in the no-solution state, with

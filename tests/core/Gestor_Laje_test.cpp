@@ -93,12 +93,57 @@ TEST(Nome_Fabricante_Curto, SemEspacosE20Caracteres) {
 }
 
 TEST(Pergunta_Guardar_Ao_Fechar, TextosEBotoes) {
-    const Pedido_Dialogo p = Pergunta_Guardar_Ao_Fechar();
+    const Pedido_Dialogo p = Pergunta_Guardar_Ao_Fechar("obra.Orvalis");
     EXPECT_EQ(p.Titulo, " ATENÇÃO !");
-    EXPECT_EQ(p.Mensagem, "  Guardar os dados ? ");
-    EXPECT_EQ(p.Botoes, T_Botoes::BSIM_NAO);
+    EXPECT_EQ(p.Mensagem, "Guardar as alterações?\n\nobra.Orvalis");
+    EXPECT_EQ(p.Botoes, T_Botoes::BSIM_NAO_CANCELAR);
     EXPECT_EQ(p.Tipo, T_Tipo::TConfirmacao);
     EXPECT_EQ(p.Cor_Fundo, 0xABABABu);
+    EXPECT_EQ(Pergunta_Guardar_Ao_Fechar("").Mensagem, "Guardar as alterações?");
+}
+
+// The project the question names: its file, else its identification, else a new slab.
+TEST(Pergunta_Guardar_Ao_Fechar, NomeDoProjecto) {
+    struct Caso {
+        const char* Ficheiro;
+        const char* Identificacao;
+        const char* Nome;
+    };
+    const Caso casos[] = {{"/home/eng/Trabalho/obra.Orvalis", "Piso 2", "obra.Orvalis"},
+                          {"", "  Piso 2  ", "Piso 2"},
+                          {"", "   ", "Laje nova"},
+                          {"", "", "Laje nova"}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(Nome_Laje_Pergunta(c.Ficheiro, c.Identificacao), c.Nome)
+            << c.Ficheiro << "|" << c.Identificacao;
+}
+
+// Closing: nothing unsaved closes whatever the answer would have been; otherwise Sim saves and
+// closes, Não closes, and Cancelar or a box closed without an answer (any other result) stays.
+TEST(Decidir_Fecho_Laje, PorEstadoEResposta) {
+    struct Caso {
+        const char* Passos; // 'a' change, 'g' save
+        int Resposta;
+        Fecho_Laje Fecho;
+    };
+    const Caso casos[] = {
+        {"", Resultado_Sim, Fecho_Laje::Fechar},
+        {"", Resultado_Cancelar, Fecho_Laje::Fechar},
+        {"ag", Resultado_Cancelar, Fecho_Laje::Fechar},
+        {"a", Resultado_Sim, Fecho_Laje::Guardar_E_Fechar},
+        {"a", Resultado_Nao, Fecho_Laje::Fechar},
+        {"a", Resultado_Cancelar, Fecho_Laje::Ficar},
+        {"a", 0, Fecho_Laje::Ficar},
+        {"aga", Resultado_Sim, Fecho_Laje::Guardar_E_Fechar},
+        {"aga", Resultado_Nao, Fecho_Laje::Fechar},
+        {"aga", Resultado_Cancelar, Fecho_Laje::Ficar},
+    };
+    for (const Caso& c : casos) {
+        Estado_Edicao_Laje e;
+        for (const char* p = c.Passos; *p; ++p)
+            *p == 'a' ? e.Marcar_Alteracao() : e.Marcar_Gravacao();
+        EXPECT_EQ(Decidir_Fecho_Laje(e, c.Resposta), c.Fecho) << c.Passos << " " << c.Resposta;
+    }
 }
 
 // The steps at the edges of each band, and a whole roll from the window's usual height.

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace orvalis;
@@ -59,8 +61,10 @@ TEST(TMainForm, AbreEFecha) {
     EXPECT_TRUE(janela.close());
 }
 
-// The splash and the farewell close by themselves: start-up and exit never wait for the user.
-TEST(TMainForm, ApresentacaoEDespedida) {
+// The splash never holds the user: the buttons are there as soon as it shows, no window is modal,
+// and the first key in the main window sends it away (the key still goes where it was meant).
+// Closing the program is at once, without a farewell window.
+TEST(TMainForm, ApresentacaoNaoPrendeOUtilizador) {
     casca_testes::Aplicacao app;
     casca_testes::Coordenacao c;
     c.Sinais.Contador_Lajes = 5; // left over: start-up clears it
@@ -72,8 +76,54 @@ TEST(TMainForm, ApresentacaoEDespedida) {
     janela.Arrancar(true);
     EXPECT_TRUE(botoes->isVisible());
     EXPECT_EQ(c.Sinais.Contador_Lajes, 0);
+    QPointer<QWidget> apresentacao = janela.Apresentacao();
+    ASSERT_FALSE(apresentacao.isNull());
+    EXPECT_TRUE(apresentacao->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QApplication::sendEvent(janela.Area(), &tecla);
+    EXPECT_TRUE(casca_testes::Esperar([&] { return apresentacao.isNull() || !apresentacao->isVisible(); }));
+
+    janela.Arrancar(true);
     EXPECT_TRUE(janela.close());
     EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(janela.Apresentacao() == nullptr || !janela.Apresentacao()->isVisible());
+}
+
+// The e-Mail picture on a machine where no mail program answers the mailto address: a message
+// says so and gives the address, selectable for copying. When a program answers, nothing is said.
+TEST(TMainForm, CorreioSemProgramaDaOEndereco) {
+    casca_testes::Aplicacao app;
+    casca_testes::Coordenacao c;
+    TMainForm janela(nullptr, &c.Coordenador);
+    QString pedido, mensagem;
+    Qt::TextInteractionFlags interaccao;
+    orvalis_testes::Quando_Aberta<QMessageBox>([&](QMessageBox* caixa) {
+        mensagem = caixa->text();
+        interaccao = caixa->textInteractionFlags();
+        caixa->accept();
+    });
+    janela.Escrever_Ao_Fabricante([&](const QUrl& url) {
+        pedido = url.toString();
+        return false;
+    });
+    EXPECT_TRUE(pedido.startsWith(QStringLiteral("mailto:") + TMainForm::Endereco_Correio()))
+        << pedido.toStdString();
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("Nenhum programa de correio"))) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(TMainForm::Endereco_Correio())) << mensagem.toStdString();
+    EXPECT_TRUE(interaccao.testFlag(Qt::TextSelectableByMouse));
+
+    bool caixa_aberta = false;
+    QTimer::singleShot(200, [&caixa_aberta] {
+        if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            caixa_aberta = true;
+            caixa->accept();
+        }
+    });
+    janela.Escrever_Ao_Fabricante([](const QUrl&) { return true; });
+    casca_testes::Esperar([] { return false; }, 300);
+    EXPECT_FALSE(caixa_aberta);
 }
 
 TEST(TMainForm, MenusDeLajeSoComLajesAbertas) {

@@ -344,9 +344,13 @@ TEST_F(Gestor_Teste, AbrirEGuardarEntramNosRecentes) {
 TEST_F(Gestor_Teste, PedidosDaJanelaPrincipal) {
     Abrir();
     Alterar_Geometria(QStringLiteral("4"));
+    // "Fechar" of a changed window asks first; "Não" closes it without saving.
+    r_.Resposta = Resultado_Nao;
     sinais_.Pedido_Sair = true;
     janela_->Verificar_Pedidos();
     ASSERT_TRUE(Fechada());
+    EXPECT_EQ(r_.Perguntas, 1);
+    EXPECT_EQ(r_.Gravacoes, 0);
     EXPECT_FALSE(sinais_.Pedido_Sair);
 
     Abrir();

@@ -8,6 +8,7 @@
 #include "catalogue/windows/Vista_Cartoes.hpp"
 #include "catalogue/windows/Vista_Tabela_Solucoes.hpp"
 #include "core/Dialogo.hpp"
+#include "core/Memoria_Projecto.hpp"
 #include "core/Pastas.hpp"
 #include "core/Procurar_Ficheiro.hpp"
 #include "core/UN_VarGlobal.hpp"
@@ -41,7 +42,7 @@ const QString Sem_Botoes;
 const QString Titulo_Gestor = QStringLiteral("Gestor de Cálculo");
 
 int Pergunta_Do_Programa(QWidget* pai, const QString& titulo, const QString& texto) {
-    return Dialogo(titulo, texto, QStringLiteral("BSIM_NAO"), QStringLiteral("TConfirmacao"), pai);
+    return Dialogo(titulo, texto, QStringLiteral("BSIM_NAO_CANCELAR"), QStringLiteral("TConfirmacao"), pai);
 }
 
 } // namespace
@@ -274,9 +275,11 @@ void TGestor_Calculo::Escolher() {
 }
 
 void TGestor_Calculo::Sair() {
-    if (modelo_->Perguntar_Ao_Fechar())
-        modelo_->Responder_Ao_Fechar(pergunta_(QStringLiteral("!!! ATENÇÃO !!!"), Qs(Pergunta_Sair_Gestor)) ==
-                                     Resultado_Sim);
+    if (modelo_->Perguntar_Ao_Fechar() &&
+        modelo_->Responder_Ao_Fechar(
+            pergunta_(Qs(Titulo_Pergunta_Sair_Gestor), Qs(modelo_->Pergunta_Ao_Fechar()))) ==
+            Modelo_Gestor_Calculo::Saida::Ficar)
+        return;
     Fechar();
 }
 
@@ -335,7 +338,11 @@ void TGestor_Calculo::Abrir_Documento(const QString& caminho, const QString& tit
                 this);
         return;
     }
-    TEditor_Documento editor(titulo, Qs_Caminho(encontrado), this);
+    Editar_Documento(encontrado, titulo);
+}
+
+void TGestor_Calculo::Editar_Documento(const fs::path& caminho, const QString& titulo) {
+    TEditor_Documento editor(titulo, Qs_Caminho(caminho), this);
     editor.exec();
 }
 
@@ -344,9 +351,22 @@ void TGestor_Calculo::Abrir_Informacoes() {
                     QStringLiteral("Informação Descritiva de Cálculo"));
 }
 
+fs::path TGestor_Calculo::Memoria() const {
+    return Caminho_Memoria_Projecto(ficheiro_projecto_, modelo_->Registo().Identificacao.Utf8(),
+                                    fs::path(Var_Global().Caminho_Trabalho));
+}
+
 void TGestor_Calculo::Abrir_Descritiva() {
-    Abrir_Documento(Qs(Var_Global().Caminho_Genericos) + QStringLiteral("Memoria.RTF"),
-                    QStringLiteral("Memoria Descritiva de Cálculo"));
+    // The template of the data tree serves every project and is never written: the project's own
+    // memo is made from it the first time, beside the project, and that is what the editor opens.
+    const QString titulo = QStringLiteral("Memoria Descritiva de Cálculo");
+    const fs::path modelo = Procurar_Ficheiro(fs::path(Var_Global().Caminho_Genericos) / "Memoria.RTF");
+    const fs::path memoria = Memoria();
+    if (const Resultado r = Preparar_Memoria(modelo, memoria); !r) {
+        Dialogo(titulo, Qs(r.Texto()), Sem_Botoes, QStringLiteral("TErro"), this);
+        return;
+    }
+    Editar_Documento(memoria, titulo);
 }
 
 void TGestor_Calculo::Ver_Dados_Laje() {

@@ -10,6 +10,7 @@
 #include "ui/Janela_Edicao.hpp"
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -48,9 +49,14 @@ public:
     bool Tabela_Visivel() const;
     Painel_Filtros* Filtros() const { return filtros_; }
 
-    // The question asked on leaving after a click ("Vai sair gostaria de guardar os dados ? ");
-    // returns the dialog's answer (6 Yes, 7 No). Tests give their own.
+    // The question asked on leaving after a click ("Escolher o tipo X e sair?"); returns the
+    // dialog's answer (6 Yes, 7 No, 2 Cancel). Tests give their own.
     void Definir_Pergunta(std::function<int(const QString& titulo, const QString& texto)> pergunta);
+    // The project file the slab belongs to (none for a project never saved): its memo
+    // ("Descritiva") is kept beside it.
+    void Definir_Ficheiro_Projecto(const std::filesystem::path& ficheiro) { ficheiro_projecto_ = ficheiro; }
+    // The project's own memo, which "Descritiva" opens (made from the program's template at first).
+    std::filesystem::path Memoria() const;
 
     // The window's actions.
     void Clicar_Item(int posicao);
@@ -81,11 +87,13 @@ private:
     void Depois_Da_Pesquisa();
     void Mover_Painel(QPoint pedido);
     void Abrir_Documento(const QString& caminho, const QString& titulo);
+    void Editar_Documento(const std::filesystem::path& caminho, const QString& titulo);
     void Abrir_Diagramas_Tipo(bool dinamica);
 
     std::unique_ptr<Modelo_Gestor_Calculo> modelo_;
     std::function<int(const QString&, const QString&)> pergunta_;
     QString falta_catalogo_; // the message to give when the window shows
+    std::filesystem::path ficheiro_projecto_;
     QStackedWidget* vistas_ = nullptr;
     Vista_Cartoes* vista_ = nullptr;
     Vista_Tabela_Solucoes* tabela_ = nullptr;

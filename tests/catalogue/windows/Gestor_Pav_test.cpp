@@ -85,7 +85,7 @@ protected:
         g->Definir_Pergunta([this, resposta](const QString& titulo, const QString& texto) {
             ++perguntas_;
             EXPECT_EQ(titulo, QStringLiteral("!!! ATENÇÃO !!!"));
-            EXPECT_EQ(texto, QStringLiteral("Vai sair gostaria de guardar os dados ? "));
+            perguntado_ = texto;
             return resposta;
         });
         g->show();
@@ -107,6 +107,7 @@ protected:
     orvalis_testes::Pasta_Temporaria pasta_;
     Configuracao_Global guardada_;
     int perguntas_ = 0;
+    QString perguntado_;
 };
 
 TEST_F(Janela_Gestor, FiltrosGuardadosRepostosComUmaSoPesquisa) {
@@ -174,13 +175,15 @@ TEST_F(Janela_Gestor, EscolherEscreveOQueOModeloEscreve) {
     EXPECT_EQ(g->Registo().Solucao_Nome.Win1252(), "Tipo C");
 }
 
-// Leaving after a click asks once; "No" hands nothing back and leaving again asks nothing. "Yes"
-// chooses the highlighted type.
-TEST_F(Janela_Gestor, PerguntaAoSairUmaSoVez) {
+// Leaving after a click asks what it does, "Escolher o tipo X e sair?", once answered: "Não"
+// leaves and hands nothing back, and leaving again asks nothing; "Cancelar" stays, and asks again
+// next time; "Sim" chooses the highlighted type and leaves.
+TEST_F(Janela_Gestor, PerguntaAoSairTresRespostas) {
     {
         const auto g = Abrir(orvalis_testes::Laje_De_Teste(3.4, 0), Resultado_Nao);
         g->Sair(); // nothing clicked: nothing to ask
         EXPECT_EQ(perguntas_, 0);
+        EXPECT_TRUE(orvalis_testes::Esperar([&] { return !g->isVisible(); }));
     }
     {
         const auto g = Abrir(orvalis_testes::Laje_De_Teste(3.4, 0), Resultado_Nao);
@@ -188,8 +191,23 @@ TEST_F(Janela_Gestor, PerguntaAoSairUmaSoVez) {
         g->close();
         EXPECT_TRUE(orvalis_testes::Esperar([&] { return !g->isVisible(); }));
         EXPECT_EQ(perguntas_, 1);
+        EXPECT_EQ(perguntado_, QStringLiteral("Escolher o tipo Tipo B e sair?"));
         g->Sair();
         EXPECT_EQ(perguntas_, 1);
+        EXPECT_FALSE(g->Escolhido());
+    }
+    {
+        perguntas_ = 0;
+        const auto g = Abrir(orvalis_testes::Laje_De_Teste(3.4, 0), Resultado_Cancelar);
+        Clicar(*g, 2);
+        g->close();
+        orvalis_testes::Esperar([] { return false; }, 100);
+        EXPECT_TRUE(g->isVisible());
+        EXPECT_EQ(perguntado_, QStringLiteral("Escolher o tipo Tipo C e sair?"));
+        g->Sair();
+        orvalis_testes::Esperar([] { return false; }, 100);
+        EXPECT_TRUE(g->isVisible());
+        EXPECT_EQ(perguntas_, 2);
         EXPECT_FALSE(g->Escolhido());
     }
     perguntas_ = 0;
@@ -197,6 +215,8 @@ TEST_F(Janela_Gestor, PerguntaAoSairUmaSoVez) {
     Clicar(*g, 3);
     g->Sair();
     EXPECT_EQ(perguntas_, 1);
+    EXPECT_EQ(perguntado_, QStringLiteral("Escolher o tipo Tipo D e sair?"));
+    EXPECT_TRUE(orvalis_testes::Esperar([&] { return !g->isVisible(); }));
     EXPECT_TRUE(g->Escolhido());
     EXPECT_EQ(g->Registo().Solucao_Indice, 3);
     EXPECT_EQ(g->Registo().Solucao_Nome.Win1252(), "Tipo D");
@@ -326,16 +346,25 @@ TEST_F(Janela_Gestor, DiagramasEDinamicaDoTipoDestacado) {
     }
 }
 
-// "Descritiva" opens the calculation note of the generic folder in the document editor, under the
-// caller's caption; an edit saved there is in the note when it is opened again, with the note's
-// tables and accents as they were. A missing note is told, and no editor opens.
-TEST_F(Janela_Gestor, DescritivaAbreANotaNoEditorEGuardaAEdicao) {
+// "Descritiva" opens the project's own memo in the document editor, under the caller's caption:
+// the first time a copy of the program's template, made beside the project file; an edit saved
+// there is in the memo when it is opened again, with the template's tables and accents as they
+// were, and the template itself is never written. A project never saved keeps its memo in the
+// working folder. Without the template (and no memo yet) the user is told and no editor opens.
+TEST_F(Janela_Gestor, DescritivaEditaAMemoriaDoProjectoNuncaOModelo) {
     const fs::path genericos = pasta_ / "Genericos";
     fs::create_directories(genericos);
-    fs::copy_file(fs::path(ORVALIS_RAIZ_CONSTRUIDA) / "RES" / "Genericos" / "Memoria.rtf",
-                  genericos / "Memoria.rtf");
+    const fs::path modelo = genericos / "Memoria.rtf";
+    fs::copy_file(fs::path(ORVALIS_RAIZ_CONSTRUIDA) / "RES" / "Genericos" / "Memoria.rtf", modelo);
+    const std::string bytes_modelo = orvalis_testes::Ler_Ficheiro(modelo);
     Var_Global().Caminho_Genericos = genericos.string() + "/";
+    Var_Global().Caminho_Trabalho = (pasta_ / "Trabalho").string() + "/";
+    const fs::path obra = pasta_ / "Obras" / "Edificio A.Orvalis";
+    fs::create_directories(obra.parent_path());
     const auto g = Abrir(orvalis_testes::Laje_De_Teste(3.4, 0));
+    g->Definir_Ficheiro_Projecto(obra);
+    const fs::path memoria = pasta_ / "Obras" / "Edificio A.Memoria.rtf";
+    EXPECT_EQ(g->Memoria(), memoria);
 
     auto tabelas = [](const QTextDocument* d) {
         int n = 0;
@@ -343,11 +372,12 @@ TEST_F(Janela_Gestor, DescritivaAbreANotaNoEditorEGuardaAEdicao) {
             n += qobject_cast<QTextTable*>(it.currentFrame()) != nullptr;
         return n;
     };
-    QString titulo, antes, depois;
+    QString titulo, antes, depois, aberto;
     int tabelas_antes = -1, tabelas_depois = -2;
     bool guardou = false;
     orvalis_testes::Quando_Aberta<TEditor_Documento>([&](TEditor_Documento* e) {
         titulo = e->windowTitle();
+        aberto = e->Caminho();
         antes = e->Texto()->toPlainText();
         tabelas_antes = tabelas(e->Texto()->document());
         QTextCursor c(e->Texto()->document());
@@ -358,10 +388,13 @@ TEST_F(Janela_Gestor, DescritivaAbreANotaNoEditorEGuardaAEdicao) {
     });
     Botao(*g, "Descritiva")->click();
     EXPECT_EQ(titulo, QStringLiteral("Memoria Descritiva de Cálculo"));
+    EXPECT_EQ(aberto, QString::fromStdString(memoria.string()));
     EXPECT_TRUE(guardou);
     EXPECT_TRUE(antes.startsWith(QStringLiteral("MEMÓRIA DESCRITIVA E JUSTIFICATIVA DE CÁLCULO")))
         << antes.left(200).toStdString();
     EXPECT_GT(tabelas_antes, 0);
+    EXPECT_EQ(orvalis_testes::Ler_Ficheiro(modelo), bytes_modelo);
+    EXPECT_NE(orvalis_testes::Ler_Ficheiro(memoria), bytes_modelo);
 
     orvalis_testes::Quando_Aberta<TEditor_Documento>([&](TEditor_Documento* e) {
         depois = e->Texto()->toPlainText();
@@ -371,9 +404,28 @@ TEST_F(Janela_Gestor, DescritivaAbreANotaNoEditorEGuardaAEdicao) {
     Botao(*g, "Descritiva")->click();
     EXPECT_EQ(depois, QStringLiteral("Obra: edifício de habitação, piso 2\n") + antes);
     EXPECT_EQ(tabelas_depois, tabelas_antes);
+    EXPECT_EQ(orvalis_testes::Ler_Ficheiro(modelo), bytes_modelo);
 
-    // Without the note: the message (answered automatically here) and no editor.
-    fs::remove(genericos / "Memoria.rtf");
+    // A project never saved: its memo in the working folder, named after the identification.
+    Registo_Laje nova = orvalis_testes::Laje_De_Teste(3.4, 0);
+    nova.Identificacao = "Piso 3/zona B";
+    const auto h = Abrir(nova);
+    EXPECT_EQ(h->Memoria(), pasta_ / "Trabalho" / "Piso 3_zona B.Memoria.rtf");
+    orvalis_testes::Quando_Aberta<TEditor_Documento>([&](TEditor_Documento* e) {
+        aberto = e->Caminho();
+        e->Guardar();
+        e->reject();
+    });
+    Botao(*h, "Descritiva")->click();
+    EXPECT_EQ(aberto, QString::fromStdString(h->Memoria().string()));
+    EXPECT_TRUE(fs::is_regular_file(h->Memoria()));
+    EXPECT_EQ(orvalis_testes::Ler_Ficheiro(modelo), bytes_modelo);
+
+    // Without the template, a project with no memo yet: the message (answered automatically
+    // here) and no editor.
+    fs::remove(modelo);
+    nova.Identificacao = "Outra obra";
+    const auto k = Abrir(nova);
     bool abriu = false;
     QTimer::singleShot(300, [&abriu] {
         if (auto* e = qobject_cast<TEditor_Documento*>(QApplication::activeModalWidget())) {
@@ -381,9 +433,10 @@ TEST_F(Janela_Gestor, DescritivaAbreANotaNoEditorEGuardaAEdicao) {
             e->done(QDialog::Rejected);
         }
     });
-    Botao(*g, "Descritiva")->click();
+    Botao(*k, "Descritiva")->click();
     orvalis_testes::Esperar([] { return false; }, 400);
     EXPECT_FALSE(abriu);
+    EXPECT_FALSE(fs::exists(k->Memoria()));
 }
 
 // A damaged catalogue (its last type cut inside a line) is not used: the window opens on its
