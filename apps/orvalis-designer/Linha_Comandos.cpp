@@ -39,8 +39,8 @@ void Escrever_Ajuda(std::ostream& saida) {
              "  --             O que se segue são ficheiros, mesmo que comecem por '-'\n"
              "\n"
              "Aceita também as opções comuns dos programas Qt (por exemplo -platform ou -style).\n"
-             "Cada projecto dado abre-se numa janela de laje depois da apresentação; os outros\n"
-             "abrem-se a partir da janela principal. Para trabalhar sem janelas use o programa\n"
+             "Cada projecto dado abre-se numa janela de laje logo que a janela principal abre; os\n"
+             "outros abrem-se a partir dela. Para trabalhar sem janelas use o programa\n"
              "'orvalis' (veja 'orvalis --help').\n";
 }
 
