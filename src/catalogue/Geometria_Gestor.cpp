@@ -21,13 +21,18 @@ Faixas_Gestor Medir_Faixas(int largura_lista, int altura_lista, const Partes_Ges
 
     f.Topo_Cartoes = e(6);
     f.Altura_Cartao = e(Altura_Cartao_Base_Gestor);
+    // The two picture cards keep the width of their pictures (drawn at their own size, never
+    // enlarged); the cards after them close up by what the scale would have added.
     const auto base = Posicoes_Cartoes_Gestor();
+    const int menos_tipo = e(Largura_Tipo_Base_Gestor) - Largura_Tipo_Base_Gestor;
+    const int menos_vigota = e(Largura_Vigota_Base_Gestor) - Largura_Vigota_Base_Gestor;
     for (std::size_t k = 0; k < base.size(); ++k) {
-        f.X_Cartoes[k] = e(base[k]);
+        f.X_Cartoes[k] =
+            e(base[k]) - (k > Cartao_Tipo ? menos_tipo : 0) - (k > Cartao_Vigota ? menos_vigota : 0);
         f.Largura_Cartoes[k] = e(Largura_Cartao_Base_Gestor);
     }
-    f.Largura_Cartoes[Cartao_Tipo] = e(Largura_Tipo_Base_Gestor);
-    f.Largura_Cartoes[Cartao_Vigota] = e(Largura_Vigota_Base_Gestor);
+    f.Largura_Cartoes[Cartao_Tipo] = Largura_Tipo_Base_Gestor;
+    f.Largura_Cartoes[Cartao_Vigota] = Largura_Vigota_Base_Gestor;
     f.Largura_Conteudo = f.X_Cartoes[Cartao_Informacao] + f.Largura_Cartoes[Cartao_Informacao] + e(20);
 
     // Under the cards: the concrete line, the central support's (two spans), the sheet's; then the

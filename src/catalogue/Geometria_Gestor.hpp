@@ -11,7 +11,7 @@
 // and under them, on the highlighted strip, the lines about the filling concrete, the central
 // support and the sheet, then the three buttons that open the type's report, dynamics and data.
 // The cards are drawn at a scale set by the height of a line of card text, so that a larger font
-// gives larger cards rather than crowded ones. Sideways the strip moves one card at a time and only
+// gives larger cards rather than crowded ones; the two picture cards keep their pictures' width. Sideways the strip moves one card at a time and only
 // whole cards are drawn; the lines and the buttons stay in view.
 #include <array>
 

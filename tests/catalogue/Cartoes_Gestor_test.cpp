@@ -20,13 +20,13 @@ namespace {
 Partes_Gestor Partes_Tipicas(bool dois_tramos) {
     Partes_Gestor p;
     p.Altura_Faixa = 36;
-    p.Altura_Linha_Botoes = 30;
-    p.Largura_Filtros = 262;
-    p.Margem = 9;
+    p.Altura_Linha_Botoes = 36;
+    p.Largura_Filtros = 216;
+    p.Margem = 11;
     p.Espaco = 6;
     p.Barra = 16;
     p.Altura_Linha_Cartao = 17;
-    p.Largura_Botao_Item = 176;
+    p.Largura_Botao_Item = 148;
     p.Altura_Botao_Item = 24;
     p.Dois_Tramos = dois_tramos;
     return p;
@@ -42,8 +42,9 @@ TEST(Geometria_Gestor, EcransComunsTudoDentroSemSobreposicao) {
     const struct {
         int Largura, Altura;
         int Faixas;            // whole strips in the list
-        int Cartoes_Na_Pagina; // whole cards in view before scrolling sideways
-    } ecras[] = {{1280, 720, 2, 4}, {1366, 768, 2, 4}, {1920, 1080, 3, 7}, {1024, 768, 2, 3}};
+        int Cartoes_Na_Pagina; // whole cards in view before scrolling sideways: from 1280 on, the
+                               // type and its three checks
+    } ecras[] = {{1280, 720, 2, 4}, {1366, 768, 2, 4}, {1920, 1080, 3, 6}, {1024, 768, 2, 3}};
     for (bool dois_tramos : {false, true})
         for (const auto& e : ecras) {
             SCOPED_TRACE(std::to_string(e.Largura) + "x" + std::to_string(e.Altura) +
@@ -124,7 +125,7 @@ TEST(Geometria_Gestor, CartoesAEscalaDoTexto) {
 
     p.Altura_Linha_Cartao = 17;
     const Faixas_Gestor grande = Medir_Faixas(1000, 600, p);
-    EXPECT_EQ(grande.X_Cartoes[Cartao_Resistencia], 346);
+    EXPECT_EQ(grande.X_Cartoes[Cartao_Resistencia], 297); // the type card keeps its 230
     EXPECT_EQ(grande.Largura_Cartoes[Cartao_Flecha], 226);
     EXPECT_EQ(grande.Altura_Cartao, 168);
     // At the last position the last card ends inside the list, and not at the one before.

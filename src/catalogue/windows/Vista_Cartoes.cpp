@@ -21,6 +21,8 @@ Vista_Cartoes::Vista_Cartoes(const Modelo_Gestor_Calculo& modelo,
                              std::function<QImage(const std::string&)> imagem, QWidget* pai)
     : QAbstractScrollArea(pai), modelo_(modelo), ler_imagem_(std::move(imagem)) {
     setObjectName(QStringLiteral("Vista_Cartoes"));
+    // No frame: the viewport is the list's size less its bars, as the window's geometry counts it.
+    setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
