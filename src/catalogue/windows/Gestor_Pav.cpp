@@ -220,12 +220,15 @@ void TGestor_Calculo::Dispor_No_Ecra(QWidget* pai) {
     const QScreen* ecra = principal != nullptr ? principal->screen() : QGuiApplication::primaryScreen();
     if (ecra == nullptr) return;
     const QRect livre = ecra->availableGeometry();
-    // The manager gets the frame the main window has (nothing known without a main window).
-    Margens_Gestor moldura;
+    // The manager gets the frame the main window has, and at least a usual window manager's
+    // frame: a maximised main window shows no side borders, a dialog does.
+    Margens_Gestor moldura{6, 30, 6, 6};
     if (principal != nullptr && principal->isVisible()) {
         const QRect dentro = principal->geometry(), fora = principal->frameGeometry();
-        moldura = {dentro.left() - fora.left(), dentro.top() - fora.top(), fora.right() - dentro.right(),
-                   fora.bottom() - dentro.bottom()};
+        moldura = {std::max(moldura.Esquerda, dentro.left() - fora.left()),
+                   std::max(moldura.Topo, dentro.top() - fora.top()),
+                   std::max(moldura.Direita, fora.right() - dentro.right()),
+                   std::max(moldura.Fundo, fora.bottom() - dentro.bottom())};
     }
     Dispor({livre.x(), livre.y(), livre.width(), livre.height()}, moldura);
 }

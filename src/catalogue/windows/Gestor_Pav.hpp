@@ -54,7 +54,7 @@ public:
 
     // Sizes and places the window in a screen's available area (the window manager's frame
     // around it given): the window opens so in the screen of its parent, the frame taken as the
-    // main window's.
+    // main window's (at least a usual frame).
     Disposicao_Gestor Dispor(const Caixa_Gestor& area_disponivel, const Margens_Gestor& moldura);
 
     // The question asked on leaving after a click ("Vai sair gostaria de guardar os dados ? ");
