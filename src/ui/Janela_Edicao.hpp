@@ -24,6 +24,9 @@ public:
     QVBoxLayout* Corpo() const { return corpo_; }
     // A button of the bottom row; Enter never presses it (Enter moves between boxes).
     QPushButton* Botao(const QString& texto, const QString& nome, std::function<void()> accao);
+    // The bottom row itself: a window may put its own controls before the stretch that pushes the
+    // buttons to the right.
+    QHBoxLayout* Linha_Botoes() const { return botoes_; }
 
     // Fades out, then closes.
     void Fechar();

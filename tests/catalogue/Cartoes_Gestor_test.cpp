@@ -5,39 +5,141 @@
 #include "catalogue/Textos_Cartoes.hpp"
 #include "core/UN_Funcoes.hpp"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace orvalis;
 
-TEST(Geometria_Gestor, DeslocamentoPaginaEBotoes) {
-    const struct {
-        int Posicao, Deslocamento;
-    } barra[] = {{0, 0}, {1, 22}, {10, 216}, {64, 1382}, {65, 1400}, {100, 1400}};
-    for (const auto& b : barra)
-        EXPECT_EQ(Deslocamento_Gestor(b.Posicao), b.Deslocamento) << b.Posicao;
-    EXPECT_EQ(Pagina_Barra_Gestor(1080), 50);
-    EXPECT_EQ(Pagina_Barra_Gestor(1190), 55);
+namespace {
 
-    // The cards: 20 in, 265 to the resistance card, 190 apart, the geometric card 435 after the
-    // joist picture; the last card ends inside the 2160 pixels.
-    const auto x = Posicoes_Cartoes_Gestor();
-    EXPECT_EQ(x[Cartao_Resistencia], 285);
-    EXPECT_EQ(x[Cartao_Vigota], 1235);
-    EXPECT_EQ(x[Cartao_Geometricos], 1670);
-    EXPECT_LE(x[Cartao_Informacao] + Largura_Cartao_Gestor, Largura_Conteudo_Gestor);
+// The parts of the window as this program's window measures them on a 96 dpi screen (9 point card
+// text): the core lays the window out from these and the screen's room.
+Partes_Gestor Partes_Tipicas(bool dois_tramos) {
+    Partes_Gestor p;
+    p.Altura_Faixa = 36;
+    p.Altura_Linha_Botoes = 36;
+    p.Largura_Filtros = 216;
+    p.Margem = 11;
+    p.Espaco = 6;
+    p.Barra = 16;
+    p.Altura_Linha_Cartao = 17;
+    p.Largura_Botao_Item = 148;
+    p.Altura_Botao_Item = 24;
+    p.Dois_Tramos = dois_tramos;
+    return p;
+}
+
+} // namespace
+
+// Screens of common sizes, each with a 30-pixel panel and a window manager's frame: the window is
+// on the screen, its parts do not overlap, the list shows whole strips, and in a strip, at every
+// sideways position, the cards in view, the lines and the buttons lie inside the strip apart.
+TEST(Geometria_Gestor, EcransComunsTudoDentroSemSobreposicao) {
+    const Margens_Gestor moldura{4, 28, 4, 4};
+    const struct {
+        int Largura, Altura;
+        int Faixas;            // whole strips in the list
+        int Cartoes_Na_Pagina; // whole cards in view before scrolling sideways: from 1280 on, the
+                               // type and its three checks
+    } ecras[] = {{1280, 720, 2, 4}, {1366, 768, 2, 4}, {1920, 1080, 3, 6}, {1024, 768, 2, 3}};
+    for (bool dois_tramos : {false, true})
+        for (const auto& e : ecras) {
+            SCOPED_TRACE(std::to_string(e.Largura) + "x" + std::to_string(e.Altura) +
+                         (dois_tramos ? " dois tramos" : " um tramo"));
+            const Caixa_Gestor area{0, 0, e.Largura, e.Altura - 30};
+            const Disposicao_Gestor d = Dispor_Gestor(area, moldura, Partes_Tipicas(dois_tramos));
+            const Caixa_Gestor com_moldura{d.Janela.X - moldura.Esquerda, d.Janela.Y - moldura.Topo,
+                                           d.Janela.Largura + moldura.Esquerda + moldura.Direita,
+                                           d.Janela.Altura + moldura.Topo + moldura.Fundo};
+            EXPECT_TRUE(Dentro(com_moldura, area));
+
+            const Caixa_Gestor janela{0, 0, d.Janela.Largura, d.Janela.Altura};
+            const Caixa_Gestor partes[] = {d.Faixa, d.Filtros, d.Lista, d.Linha_Botoes};
+            for (std::size_t i = 0; i < 4; ++i) {
+                EXPECT_TRUE(Dentro(partes[i], janela)) << i;
+                for (std::size_t j = i + 1; j < 4; ++j)
+                    EXPECT_FALSE(Sobrepostas(partes[i], partes[j])) << i << " " << j;
+            }
+            EXPECT_TRUE(Dentro(d.Vista, d.Lista));
+            EXPECT_LE(d.Filtros.Direita(), d.Vista.X); // beside the cards, not over them
+
+            const Faixas_Gestor& f = d.Faixas;
+            EXPECT_EQ(f.Itens_Visiveis, e.Faixas);
+            EXPECT_LE(f.Itens_Visiveis * f.Altura_Item, d.Vista.Altura);
+            // The window keeps no room for a strip it cannot show whole.
+            EXPECT_LT(d.Vista.Altura - f.Itens_Visiveis * f.Altura_Item, f.Altura_Item);
+            EXPECT_EQ(f.Cartoes_Por_Pagina, e.Cartoes_Na_Pagina);
+
+            const Caixa_Gestor faixa{0, 0, d.Vista.Largura, f.Altura_Item};
+            const Caixa_Gestor linhas{f.X_Linhas, f.Topo_Linhas, d.Vista.Largura - f.X_Linhas,
+                                      f.Numero_Linhas * f.Altura_Linha};
+            EXPECT_TRUE(Dentro(linhas, faixa));
+            for (std::size_t b = 0; b < 3; ++b) {
+                const Caixa_Gestor& botao = f.Botoes[b];
+                EXPECT_TRUE(Dentro(botao, faixa)) << b;
+                EXPECT_TRUE(Botao_Item_Visivel(botao.X, botao.Largura, d.Vista.Largura)) << b;
+                EXPECT_FALSE(Sobrepostas(botao, linhas)) << b;
+                if (b > 0) {
+                    EXPECT_FALSE(Sobrepostas(botao, f.Botoes[b - 1])) << b;
+                }
+            }
+            std::array<bool, Numero_Cartoes_Gestor> visto{};
+            for (int passo = 0; passo <= f.Passo_Maximo; ++passo) {
+                std::vector<Caixa_Gestor> em_vista;
+                for (int k = 0; k < Numero_Cartoes_Gestor; ++k) {
+                    if (!Cartao_Visivel(f, k, passo, d.Vista.Largura)) continue;
+                    visto[static_cast<std::size_t>(k)] = true;
+                    const Caixa_Gestor c{
+                        f.X_Cartoes[static_cast<std::size_t>(k)] - Deslocamento_Passo(f, passo),
+                        f.Topo_Cartoes, f.Largura_Cartoes[static_cast<std::size_t>(k)], f.Altura_Cartao};
+                    EXPECT_TRUE(Dentro(c, faixa)) << "cartão " << k << ", posição " << passo;
+                    EXPECT_FALSE(Sobrepostas(c, linhas)) << k;
+                    for (const Caixa_Gestor& outro : em_vista)
+                        EXPECT_FALSE(Sobrepostas(c, outro)) << k;
+                    em_vista.push_back(c);
+                }
+                // Moving sideways brings the next card to the left edge.
+                EXPECT_TRUE(Cartao_Visivel(f, passo, passo, d.Vista.Largura)) << passo;
+            }
+            for (int k = 0; k < Numero_Cartoes_Gestor; ++k)
+                EXPECT_TRUE(visto[static_cast<std::size_t>(k)]) << "cartão " << k << " nunca à vista";
+        }
+}
+
+// The cards grow with the text: lines 17 pixels apart draw everything 17/14 larger than the base
+// layout of 14; the spacing of the base layout stays (20 in, 265 to the second card, 190 apart, the
+// geometric card 435 after the joist picture), and the strip holds one more line for two spans.
+TEST(Geometria_Gestor, CartoesAEscalaDoTexto) {
+    Partes_Gestor p = Partes_Tipicas(false);
+    p.Altura_Linha_Cartao = 14;
+    const Faixas_Gestor base = Medir_Faixas(2200, 600, p);
+    EXPECT_EQ(base.X_Cartoes[Cartao_Resistencia], 285);
+    EXPECT_EQ(base.X_Cartoes[Cartao_Vigota], 1235);
+    EXPECT_EQ(base.X_Cartoes[Cartao_Geometricos], 1670);
+    EXPECT_EQ(base.Largura_Cartoes[Cartao_Flecha], 186);
+    EXPECT_EQ(base.Altura_Cartao, 138);
+    EXPECT_EQ(base.Passo_Maximo, 0); // everything in view: no sideways movement
+
+    p.Altura_Linha_Cartao = 17;
+    const Faixas_Gestor grande = Medir_Faixas(1000, 600, p);
+    EXPECT_EQ(grande.X_Cartoes[Cartao_Resistencia], 297); // the type card keeps its 230
+    EXPECT_EQ(grande.Largura_Cartoes[Cartao_Flecha], 226);
+    EXPECT_EQ(grande.Altura_Cartao, 168);
+    // At the last position the last card ends inside the list, and not at the one before.
+    EXPECT_TRUE(Cartao_Visivel(grande, Cartao_Informacao, grande.Passo_Maximo, 1000));
+    EXPECT_FALSE(Cartao_Visivel(grande, Cartao_Informacao, grande.Passo_Maximo - 1, 1000));
+    EXPECT_EQ(Deslocamento_Passo(grande, 99), Deslocamento_Passo(grande, Numero_Cartoes_Gestor - 1));
+
+    p.Dois_Tramos = true;
+    EXPECT_EQ(Medir_Faixas(1000, 600, p).Altura_Item, grande.Altura_Item + 17);
 
     // A button shows only wholly inside the list, 20 short of its right edge.
     EXPECT_TRUE(Botao_Item_Visivel(1, 180, 201));
     EXPECT_FALSE(Botao_Item_Visivel(0, 180, 1000));
     EXPECT_FALSE(Botao_Item_Visivel(800, 180, 999));
-
-    // The filter panel: shown while the pointer is less than 500 right of its left edge, kept
-    // between 8 and 100 inside the right edge.
-    EXPECT_TRUE(Painel_Filtros_Visivel(507, 8));
-    EXPECT_FALSE(Painel_Filtros_Visivel(508, 8));
-    EXPECT_EQ(Esquerda_Painel_Filtros(-30, 1000), 8);
-    EXPECT_EQ(Esquerda_Painel_Filtros(950, 1000), 900);
 }
 
 TEST(Textos_Cartoes, CartoesDeUmTipo) {

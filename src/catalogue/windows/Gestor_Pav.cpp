@@ -24,14 +24,19 @@
 #include "vibration/windows/Janelas_Diagramas.hpp"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orvalis {
 namespace fs = std::filesystem;
@@ -69,6 +74,7 @@ TGestor_Calculo::TGestor_Calculo(const Registo_Laje& laje, QWidget* pai)
     // Showing the stored filters does not search again.
     filtros_->Mostrar(modelo_->Filtros());
     Mostrar_Estado();
+    Dispor_No_Ecra(pai);
 }
 
 TGestor_Calculo::~TGestor_Calculo() = default;
@@ -105,7 +111,6 @@ void TGestor_Calculo::Construir() {
     // The second view: the same results as a compact table, lightest type first.
     tabela_ = new Vista_Tabela_Solucoes(vistas_);
     vistas_->addWidget(tabela_);
-    Corpo()->addWidget(vistas_, 1);
     connect(tabela_, &Vista_Tabela_Solucoes::Tipo_Escolhido, this, &TGestor_Calculo::Clicar_Item);
     connect(tabela_, &Vista_Tabela_Solucoes::Tipo_Duplo_Clique, this, &TGestor_Calculo::Duplo_Clique_Item);
     connect(vista_, &Vista_Cartoes::Clicado, this, &TGestor_Calculo::Clicar_Item);
@@ -114,14 +119,22 @@ void TGestor_Calculo::Construir() {
     connect(vista_->Botao_Item(1), &QPushButton::clicked, this, &TGestor_Calculo::Abrir_Dinamica);
     connect(vista_->Botao_Item(2), &QPushButton::clicked, this, &TGestor_Calculo::Ver_Dados_Laje);
 
-    filtros_ = new Painel_Filtros(modelo_->Catalogo(), vista_->viewport());
-    filtros_->move(8, Topo_Painel_Filtros);
-    filtros_->show();
-    connect(vista_, &Vista_Cartoes::Rato_Movido, this, [this](QPoint p) {
-        filtros_->setVisible(Painel_Filtros_Visivel(p.x(), filtros_->x()));
-        Mover_Painel(filtros_->pos());
-    });
-    connect(filtros_, &Painel_Filtros::Arrastado, this, &TGestor_Calculo::Mover_Painel);
+    // The filters in a column on the left, beside the cards (scrolled when the screen is too low
+    // for the whole panel).
+    filtros_ = new Painel_Filtros(modelo_->Catalogo(), this);
+    coluna_filtros_ = new QScrollArea(this);
+    coluna_filtros_->setObjectName(QStringLiteral("Coluna_Filtros"));
+    coluna_filtros_->setFrameShape(QFrame::NoFrame);
+    coluna_filtros_->setWidgetResizable(true);
+    coluna_filtros_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    coluna_filtros_->setWidget(filtros_);
+    coluna_filtros_->setFixedWidth(filtros_->sizeHint().width() +
+                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    auto* corpo = new QHBoxLayout;
+    corpo->setSpacing(layout()->spacing());
+    corpo->addWidget(coluna_filtros_);
+    corpo->addWidget(vistas_, 1);
+    Corpo()->addLayout(corpo, 1);
     connect(filtros_, &Painel_Filtros::Geral_Mudou, this, [this](int i) {
         modelo_->Escolher_Geral(i);
         filtros_->Mostrar(modelo_->Filtros());
@@ -146,8 +159,10 @@ void TGestor_Calculo::Construir() {
         Depois_Da_Pesquisa();
     });
 
-    // Under the list: the deflection limit and the print picture.
-    auto* linha = new QHBoxLayout;
+    // The bottom row: the deflection limit, the view switch and the print picture, then the
+    // window's buttons on the right.
+    QHBoxLayout* linha = Linha_Botoes();
+    int lugar = 0;
     auto* rotulo = new QLabel(QStringLiteral("Tipo de Laje"), this);
     rotulo->setFont(Fonte_Janela("Verdana", 9, true));
     tipo_laje_ = new QComboBox(this);
@@ -156,16 +171,16 @@ void TGestor_Calculo::Construir() {
         tipo_laje_->addItem(Qs(s));
     tipo_laje_->setMinimumWidth(160);
     connect(tipo_laje_, &QComboBox::currentIndexChanged, this, &TGestor_Calculo::Mudar_Tipo_Laje);
-    linha->addWidget(rotulo);
-    linha->addWidget(tipo_laje_);
-    linha->addSpacing(16);
+    linha->insertWidget(lugar++, rotulo);
+    linha->insertWidget(lugar++, tipo_laje_);
+    linha->insertSpacing(lugar++, 16);
     alternar_vista_ = new QPushButton(QStringLiteral("Ver Tabela"), this);
     alternar_vista_->setObjectName(QStringLiteral("Alternar_Vista"));
     alternar_vista_->setToolTip(
         QStringLiteral("Alternar entre os cartões e uma tabela dos tipos, ordenada pelo peso próprio"));
     connect(alternar_vista_, &QPushButton::clicked, this, [this] { Mostrar_Tabela(!Tabela_Visivel()); });
-    linha->addWidget(alternar_vista_);
-    linha->addStretch();
+    linha->insertWidget(lugar++, alternar_vista_);
+    linha->insertSpacing(lugar++, 8);
     imagem_impressoes_ = new QToolButton(this);
     imagem_impressoes_->setObjectName(QStringLiteral("Imagem_Impressoes"));
     imagem_impressoes_->setIcon(QIcon(Desenhar_Imagem_Visor(Imagem_Visor::Imprimir, 28)));
@@ -173,8 +188,7 @@ void TGestor_Calculo::Construir() {
     imagem_impressoes_->setAutoRaise(true);
     imagem_impressoes_->setToolTip(QStringLiteral("Imprimir o dimensionamento do tipo destacado"));
     connect(imagem_impressoes_, &QToolButton::clicked, this, &TGestor_Calculo::Imprimir);
-    linha->addWidget(imagem_impressoes_);
-    Corpo()->addLayout(linha);
+    linha->insertWidget(lugar++, imagem_impressoes_);
 
     Botao(QStringLiteral("Descritiva"), QStringLiteral("Descritiva"), [this] { Abrir_Descritiva(); });
     informacoes_ =
@@ -185,8 +199,39 @@ void TGestor_Calculo::Construir() {
     impressoes_->hide();
     escolher_ = Botao(QStringLiteral("Escolher"), QStringLiteral("Escolher"), [this] { Escolher(); });
     diagramas_->setToolTip(QStringLiteral("Diagramas de esforços e deformadas do tipo destacado"));
+}
 
-    resize(1240, 720);
+Disposicao_Gestor TGestor_Calculo::Dispor(const Caixa_Gestor& area, const Margens_Gestor& moldura) {
+    // What the parts measure, for the core to lay the window out.
+    Partes_Gestor p = vista_->Partes();
+    const QMargins margens = layout()->contentsMargins();
+    p.Margem = std::max({margens.left(), margens.top(), margens.right(), margens.bottom()});
+    p.Espaco = layout()->spacing();
+    p.Altura_Faixa = std::max(Faixa()->minimumHeight(), Faixa()->sizeHint().height());
+    p.Altura_Linha_Botoes = Linha_Botoes()->sizeHint().height();
+    p.Largura_Filtros = coluna_filtros_->width();
+    p.Barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const Disposicao_Gestor d = Dispor_Gestor(area, moldura, p);
+    setGeometry(d.Janela.X, d.Janela.Y, d.Janela.Largura, d.Janela.Altura);
+    return d;
+}
+
+void TGestor_Calculo::Dispor_No_Ecra(QWidget* pai) {
+    const QWidget* principal = pai != nullptr ? pai->window() : nullptr;
+    const QScreen* ecra = principal != nullptr ? principal->screen() : QGuiApplication::primaryScreen();
+    if (ecra == nullptr) return;
+    const QRect livre = ecra->availableGeometry();
+    // The manager gets the frame the main window has, and at least a usual window manager's
+    // frame: a maximised main window shows no side borders, a dialog does.
+    Margens_Gestor moldura{6, 30, 6, 6};
+    if (principal != nullptr && principal->isVisible()) {
+        const QRect dentro = principal->geometry(), fora = principal->frameGeometry();
+        moldura = {std::max(moldura.Esquerda, dentro.left() - fora.left()),
+                   std::max(moldura.Topo, dentro.top() - fora.top()),
+                   std::max(moldura.Direita, fora.right() - dentro.right()),
+                   std::max(moldura.Fundo, fora.bottom() - dentro.bottom())};
+    }
+    Dispor({livre.x(), livre.y(), livre.width(), livre.height()}, moldura);
 }
 
 void TGestor_Calculo::Definir_Pergunta(std::function<int(const QString&, const QString&)> pergunta) {
@@ -222,7 +267,6 @@ void TGestor_Calculo::Mostrar_Tabela(bool tabela) {
         } else {
             tabela_->Destacar(modelo_->Destacado());
         }
-        filtros_->hide();
         vistas_->setCurrentWidget(tabela_);
         alternar_vista_->setText(QStringLiteral("Ver Cartões"));
     } else {
@@ -230,10 +274,6 @@ void TGestor_Calculo::Mostrar_Tabela(bool tabela) {
         vista_->Mostrar_No_Topo(modelo_->Destacado());
         alternar_vista_->setText(QStringLiteral("Ver Tabela"));
     }
-}
-
-void TGestor_Calculo::Mover_Painel(QPoint pedido) {
-    filtros_->move(Esquerda_Painel_Filtros(pedido.x(), vista_->viewport()->width()), Topo_Painel_Filtros);
 }
 
 void TGestor_Calculo::Ao_Mostrar() {

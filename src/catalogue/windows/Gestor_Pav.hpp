@@ -6,6 +6,7 @@
 // prints the design summary, opens the type's data and its diagrams; "Informações" and
 // "Descritiva" open their notes in the document editor (TEditor_Documento). What the window shows
 // and writes is the model's (Modelo_Gestor_Calculo); the window draws it.
+#include "catalogue/Geometria_Gestor.hpp"
 #include "catalogue/Gestor_Calculo.hpp"
 #include "ui/Janela_Edicao.hpp"
 
@@ -16,6 +17,7 @@
 
 class QComboBox;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QToolButton;
 
@@ -48,6 +50,13 @@ public:
     void Mostrar_Tabela(bool tabela);
     bool Tabela_Visivel() const;
     Painel_Filtros* Filtros() const { return filtros_; }
+    // The filter panel's column beside the list.
+    QScrollArea* Coluna_Filtros() const { return coluna_filtros_; }
+
+    // Sizes and places the window in a screen's available area (the window manager's frame
+    // around it given): the window opens so in the screen of its parent, the frame taken as the
+    // main window's (at least a usual frame).
+    Disposicao_Gestor Dispor(const Caixa_Gestor& area_disponivel, const Margens_Gestor& moldura);
 
     // The question asked on leaving after a click ("Escolher o tipo X e sair?"); returns the
     // dialog's answer (6 Yes, 7 No, 2 Cancel). Tests give their own.
@@ -85,7 +94,7 @@ private:
     void Construir();
     void Mostrar_Estado();
     void Depois_Da_Pesquisa();
-    void Mover_Painel(QPoint pedido);
+    void Dispor_No_Ecra(QWidget* pai);
     void Abrir_Documento(const QString& caminho, const QString& titulo);
     void Editar_Documento(const std::filesystem::path& caminho, const QString& titulo);
     void Abrir_Diagramas_Tipo(bool dinamica);
@@ -100,6 +109,7 @@ private:
     bool tabela_em_dia_ = false; // the table shows the last search
     QPushButton* alternar_vista_ = nullptr;
     Painel_Filtros* filtros_ = nullptr;
+    QScrollArea* coluna_filtros_ = nullptr;
     QComboBox* tipo_laje_ = nullptr;
     QPushButton* escolher_ = nullptr;
     QPushButton* diagramas_ = nullptr;

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -18,14 +17,14 @@ const QString Texto_Modo_Exacto = QStringLiteral("=");
 
 QLabel* Rotulo(const QString& texto, QWidget* pai) {
     auto* r = new QLabel(texto, pai);
-    Definir_Texto(r, Fonte_Janela("Arial", 8), Qt::white);
+    Definir_Texto(r, Fonte_Janela("Arial", 9), Qt::white);
     return r;
 }
 
 QComboBox* Lista(QWidget* pai, const QString& nome) {
     auto* c = new QComboBox(pai);
     c->setObjectName(nome);
-    c->setFont(Fonte_Janela("Arial", 8));
+    c->setFont(Fonte_Janela("Arial", 9));
     c->setMinimumWidth(120);
     c->setFocusPolicy(Qt::StrongFocus);
     return c;
@@ -37,8 +36,7 @@ Painel_Filtros::Painel_Filtros(const Catalogo_Pavimentos& catalogo, QWidget* pai
     setObjectName(QStringLiteral("Painel_Filtros"));
     setStyleSheet(QStringLiteral("#Painel_Filtros { background: #34486a; border: 1px solid #1b2a44; "
                                  "border-radius: 5px; }"));
-    setCursor(Qt::SizeAllCursor);
-    setToolTip(QStringLiteral("Filtros da pesquisa (arrastar para mover)"));
+    setToolTip(QStringLiteral("Filtros da pesquisa"));
 
     auto* g = new QGridLayout(this);
     g->setContentsMargins(8, 6, 8, 8);
@@ -47,7 +45,7 @@ Painel_Filtros::Painel_Filtros(const Catalogo_Pavimentos& catalogo, QWidget* pai
     int linha = 0;
 
     auto* titulo = Rotulo(QStringLiteral("Verificação Geral"), this);
-    titulo->setFont(Fonte_Janela("Arial", 9, true));
+    titulo->setFont(Fonte_Janela("Arial", 10, true));
     g->addWidget(titulo, linha++, 0, 1, 3);
 
     geral_ = Lista(this, QStringLiteral("Filtro_Geral"));
@@ -71,7 +69,6 @@ Painel_Filtros::Painel_Filtros(const Catalogo_Pavimentos& catalogo, QWidget* pai
         modos_[k]->setText(Texto_Modo_Minimo);
         modos_[k]->setToolTip(QStringLiteral("V: nível igual ou melhor;  =: exactamente este nível"));
         modos_[k]->setFixedWidth(26);
-        modos_[k]->setCursor(Qt::ArrowCursor);
         g->addWidget(modos_[k], linha++, 2);
         connect(niveis_[k], &QComboBox::currentIndexChanged, this,
                 [this, f](int i) { emit Nivel_Mudou(f, i); });
@@ -85,6 +82,7 @@ Painel_Filtros::Painel_Filtros(const Catalogo_Pavimentos& catalogo, QWidget* pai
     auto* separador = new QFrame(this);
     separador->setFrameShape(QFrame::HLine);
     g->addWidget(separador, linha++, 0, 1, 3);
+    g->setRowMinimumHeight(linha - 1, 8);
 
     // In the order of Lista_Filtro: minimum height, maximum height, concrete, thickness, steel.
     const QString nomes_texto[5] = {QStringLiteral("Maior >=  Igual"), QStringLiteral("Menor <= Igual"),
@@ -93,17 +91,15 @@ Painel_Filtros::Painel_Filtros(const Catalogo_Pavimentos& catalogo, QWidget* pai
                                     QStringLiteral("Aço de reforço")};
     for (int l = 0; l < 5; ++l) {
         const auto k = static_cast<std::size_t>(l);
-        g->addWidget(Rotulo(nomes_texto[l], this), linha, 0);
+        g->addWidget(Rotulo(nomes_texto[l], this), linha++, 0, 1, 3);
         textos_[k] = Lista(this, QStringLiteral("Filtro_Texto%1").arg(l));
         for (const std::string& s : catalogo.Listas_Filtro[k])
             textos_[k]->addItem(Qs_Win1252(s));
-        textos_[k]->setMinimumWidth(90);
-        g->addWidget(textos_[k], linha++, 1, 1, 2);
+        g->addWidget(textos_[k], linha++, 0, 1, 3);
         connect(textos_[k], &QComboBox::currentIndexChanged, this,
                 [this, l](int i) { emit Texto_Mudou(l, i); });
     }
-    for (QComboBox* c : findChildren<QComboBox*>())
-        c->setCursor(Qt::ArrowCursor);
+    g->setRowStretch(linha, 1);
     adjustSize();
 }
 
@@ -121,22 +117,6 @@ void Painel_Filtros::Mostrar(const Estado_Filtros& e) {
         // as "Todas".
         textos_[l]->setCurrentIndex(e.Textos[l] < textos_[l]->count() ? e.Textos[l] : -1);
     }
-}
-
-void Painel_Filtros::mousePressEvent(QMouseEvent* evento) {
-    if (evento->button() != Qt::LeftButton) return QFrame::mousePressEvent(evento);
-    a_arrastar_ = true;
-    arrasto_ = evento->position().toPoint();
-}
-
-void Painel_Filtros::mouseMoveEvent(QMouseEvent* evento) {
-    if (!a_arrastar_) return QFrame::mouseMoveEvent(evento);
-    emit Arrastado(mapToParent(evento->position().toPoint()) - arrasto_);
-}
-
-void Painel_Filtros::mouseReleaseEvent(QMouseEvent* evento) {
-    a_arrastar_ = false;
-    QFrame::mouseReleaseEvent(evento);
 }
 
 } // namespace orvalis

@@ -1,9 +1,9 @@
 #pragma once
-// The filter panel of the calculation manager, floating over the list: the general verification
-// list, the three verification-level lists each with its "V" / "=" mode button, and the five text
-// filters (heights, filling concrete, sheet thickness, reinforcement steel). It shows a filter
-// state and reports what the user changed; the window hands that to the model, which reruns the
-// search. The panel is moved by dragging it.
+// The filter panel of the calculation manager, in a column beside the list: the general
+// verification list, the three verification-level lists each with its "V" / "=" mode button, and
+// the five text filters (heights, filling concrete, sheet thickness, reinforcement steel), each
+// under its label. It shows a filter state and reports what the user changed; the window hands
+// that to the model, which reruns the search.
 #include "catalogue/Catalogo_Pavimentos.hpp"
 #include "catalogue/Filtros_Catalogo.hpp"
 
@@ -34,21 +34,12 @@ signals:
     void Nivel_Mudou(int familia, int indice);
     void Modo_Mudou(int familia, bool exacto);
     void Texto_Mudou(int lista, int indice);
-    // The panel was dragged to this left edge (in its parent's coordinates).
-    void Arrastado(QPoint esquerda_topo);
-
-protected:
-    void mousePressEvent(QMouseEvent* evento) override;
-    void mouseMoveEvent(QMouseEvent* evento) override;
-    void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
     QComboBox* geral_ = nullptr;
     std::array<QComboBox*, 3> niveis_{};
     std::array<QToolButton*, 3> modos_{};
     std::array<QComboBox*, 5> textos_{};
-    QPoint arrasto_;
-    bool a_arrastar_ = false;
 };
 
 } // namespace orvalis

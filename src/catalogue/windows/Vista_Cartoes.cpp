@@ -2,10 +2,12 @@
 
 #include "catalogue/Geometria_Gestor.hpp"
 #include "catalogue/Gestor_Calculo.hpp"
+#include "catalogue/Pesquisa_Solucoes.hpp"
 #include "catalogue/windows/Desenho_Cartoes.hpp"
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Estilo_Janelas.hpp"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,10 +21,11 @@ Vista_Cartoes::Vista_Cartoes(const Modelo_Gestor_Calculo& modelo,
                              std::function<QImage(const std::string&)> imagem, QWidget* pai)
     : QAbstractScrollArea(pai), modelo_(modelo), ler_imagem_(std::move(imagem)) {
     setObjectName(QStringLiteral("Vista_Cartoes"));
+    // No frame: the viewport is the list's size less its bars, as the window's geometry counts it.
+    setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
-    viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(true);
     QPalette p = viewport()->palette();
     p.setColor(QPalette::Window, QColor(120, 120, 120));
@@ -35,16 +38,25 @@ Vista_Cartoes::Vista_Cartoes(const Modelo_Gestor_Calculo& modelo,
                                QStringLiteral("Ver  Dados da Laje ...")};
     const QString nomes[3] = {QStringLiteral("Ver_Dimensionamento"), QStringLiteral("Ver_Dinamica"),
                               QStringLiteral("Ver_Dados_Laje")};
+    QSize botao;
     for (std::size_t k = 0; k < 3; ++k) {
         auto* b = new QPushButton(textos[k], viewport());
         b->setObjectName(nomes[k]);
-        b->setFont(Fonte_Janela("Arial", 7, true));
-        b->setFixedSize(180, 16);
+        b->setFont(Fonte_Janela("Arial", 9, true));
         b->setCursor(Qt::PointingHandCursor);
         b->setAutoDefault(false);
         b->hide();
+        botao = botao.expandedTo(b->sizeHint());
         botoes_[k] = b;
     }
+    for (QPushButton* b : botoes_)
+        b->setFixedSize(botao);
+    // The strips are measured from a line of card text, the buttons and the number of spans.
+    const QFontMetrics m(Fonte_Cartao());
+    partes_.Altura_Linha_Cartao = m.height() + 3;
+    partes_.Largura_Botao_Item = botao.width();
+    partes_.Altura_Botao_Item = botao.height();
+    partes_.Dois_Tramos = Cargas_Da_Laje(modelo_.Registo()).Dois_Tramos();
     Actualizar_Barras();
 }
 
@@ -65,26 +77,29 @@ void Vista_Cartoes::Mostrar_No_Topo(int posicao) {
     viewport()->update();
 }
 
-int Vista_Cartoes::Deslocamento() const {
-    return Deslocamento_Gestor(horizontalScrollBar()->value());
+int Vista_Cartoes::Passo() const {
+    return horizontalScrollBar()->value();
 }
 
 int Vista_Cartoes::Item_Em(QPoint ponto) const {
     if (ponto.y() < 0) return -1;
-    const int i = Item_No_Topo() + ponto.y() / Altura_Item_Gestor;
+    const int linha = ponto.y() / faixas_.Altura_Item;
+    // Only whole strips are drawn: below them is no item.
+    if (linha >= faixas_.Itens_Visiveis) return -1;
+    const int i = Item_No_Topo() + linha;
     return i >= 0 && static_cast<std::size_t>(i) < modelo_.Itens() ? i : -1;
 }
 
 void Vista_Cartoes::Actualizar_Barras() {
     const QSize v = viewport()->size();
-    const int inteiros = std::max(1, v.height() / Altura_Item_Gestor);
+    faixas_ = Medir_Faixas(v.width(), v.height(), partes_);
     QScrollBar* vb = verticalScrollBar();
-    vb->setPageStep(inteiros);
-    vb->setRange(0, std::max(0, static_cast<int>(modelo_.Itens()) - inteiros));
+    vb->setPageStep(faixas_.Itens_Visiveis);
+    vb->setRange(0, std::max(0, static_cast<int>(modelo_.Itens()) - faixas_.Itens_Visiveis));
+    // Sideways one card at a time.
     QScrollBar* h = horizontalScrollBar();
-    const int pagina = Pagina_Barra_Gestor(v.width());
-    h->setPageStep(pagina);
-    h->setRange(0, std::max(0, 100 - pagina));
+    h->setPageStep(faixas_.Cartoes_Por_Pagina);
+    h->setRange(0, faixas_.Passo_Maximo);
 }
 
 void Vista_Cartoes::resizeEvent(QResizeEvent* evento) {
@@ -109,17 +124,18 @@ QImage Vista_Cartoes::Imagem(const std::string& nome) {
 void Vista_Cartoes::Posicionar_Botoes() {
     const int destacado = modelo_.Destacado();
     const TPavimento* tipo = modelo_.Tipo_Mostrado(static_cast<std::size_t>(std::max(0, destacado)));
-    const int topo = (destacado - Item_No_Topo()) * Altura_Item_Gestor;
-    // Only a real type whose section picture exists is drawn with its buttons.
+    const int linha = destacado - Item_No_Topo();
+    const int topo = linha * faixas_.Altura_Item;
+    // Only a real type whose section picture exists is drawn with its buttons, on a strip in view.
     const bool com_botoes = tipo != nullptr &&
-                            !Imagem(std::string(tipo->Texto(Campo_Pavimento::BMP))).isNull() &&
-                            topo + Topo_Botoes_Item_Gestor + 16 <= viewport()->height() && topo >= 0;
-    const int deslocamento = Deslocamento();
+                            !Imagem(std::string(tipo->Texto(Campo_Pavimento::BMP))).isNull() && linha >= 0 &&
+                            linha < faixas_.Itens_Visiveis;
     for (std::size_t k = 0; k < 3; ++k) {
         QPushButton* b = botoes_[k];
-        const int x = X_Botoes_Item_Gestor[k] - deslocamento;
-        b->move(x, topo + Topo_Botoes_Item_Gestor);
-        b->setVisible(com_botoes && Botao_Item_Visivel(x, b->width(), viewport()->width()));
+        const Caixa_Gestor& c = faixas_.Botoes[k];
+        b->move(c.X, topo + c.Y);
+        b->setVisible(com_botoes && Botao_Item_Visivel(c.X, c.Largura, viewport()->width()) &&
+                      topo + c.Fundo() <= viewport()->height());
     }
 }
 
@@ -128,13 +144,12 @@ void Vista_Cartoes::paintEvent(QPaintEvent*) {
     const int largura = viewport()->width();
     const int primeiro = Item_No_Topo();
     const int itens = static_cast<int>(modelo_.Itens());
-    const int deslocamento = Deslocamento();
-    for (int i = primeiro; i < itens; ++i) {
-        const int topo = (i - primeiro) * Altura_Item_Gestor;
-        if (topo >= viewport()->height()) break;
+    for (int i = primeiro; i < itens && i - primeiro < faixas_.Itens_Visiveis; ++i) {
+        const int topo = (i - primeiro) * faixas_.Altura_Item;
         Item_Gestor item;
-        item.Rectangulo = QRect(0, topo, largura, Altura_Item_Gestor);
-        item.Deslocamento = deslocamento;
+        item.Rectangulo = QRect(0, topo, largura, faixas_.Altura_Item);
+        item.Faixas = &faixas_;
+        item.Passo = Passo();
         item.Posicao = i;
         item.Destacado = i == modelo_.Destacado();
         item.Sem_Solucao = modelo_.Sem_Solucao();
@@ -200,11 +215,6 @@ void Vista_Cartoes::keyPressEvent(QKeyEvent* evento) {
     if (novo < vb->value()) vb->setValue(novo);
     if (novo >= vb->value() + pagina) vb->setValue(novo - pagina + 1);
     emit Clicado(novo);
-}
-
-void Vista_Cartoes::mouseMoveEvent(QMouseEvent* evento) {
-    emit Rato_Movido(evento->position().toPoint());
-    QAbstractScrollArea::mouseMoveEvent(evento);
 }
 
 } // namespace orvalis

@@ -1,10 +1,11 @@
 #pragma once
-// The card view of the calculation manager: one strip 185 pixels high per shown type, scrolled
-// one strip at a time up and down and, by a bar from 0 to 100, sideways over the 2160 pixels of
-// a strip. Every paint recomputes the cards of the strips in view only. The highlighted strip
-// carries three buttons placed at fixed points of the strip, shown only when wholly in view. The
-// filter panel floats over the view. From the keyboard, the arrows up and down, Page Up/Down, Home
-// and End move the highlight as a click does; left and right scroll sideways.
+// The card view of the calculation manager: one strip per shown type, scrolled one strip at a
+// time up and down and one card at a time sideways; only whole strips and whole cards are drawn.
+// The strips' size follows the card text (Geometria_Gestor). Every paint recomputes the cards of
+// the strips in view only. The highlighted strip carries three buttons under its cards, shown
+// only when wholly in view. From the keyboard, the arrows up and down, Page Up/Down, Home and End
+// move the highlight as a click does; left and right move sideways.
+#include "catalogue/Geometria_Gestor.hpp"
 #include "catalogue/Textos_Cartoes.hpp"
 
 #include <QAbstractScrollArea>
@@ -33,7 +34,11 @@ public:
     int Item_No_Topo() const;
     // The item under a point of the viewport, or -1.
     int Item_Em(QPoint ponto) const;
-    int Deslocamento() const;
+    // The sideways position: the first card in view.
+    int Passo() const;
+    // What the view measures of its text and buttons, and the strips it draws at its size.
+    const Partes_Gestor& Partes() const { return partes_; }
+    const Faixas_Gestor& Faixas() const { return faixas_; }
 
     // The three buttons of the highlighted strip: "Ver Dimensionamento ...", "Ver Dinâmica ...",
     // "Ver  Dados da Laje ...".
@@ -42,7 +47,6 @@ public:
 signals:
     void Clicado(int posicao);
     void Duplo_Clique(int posicao);
-    void Rato_Movido(QPoint ponto);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -50,7 +54,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
-    void mouseMoveEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
@@ -63,6 +66,8 @@ private:
     std::function<QImage(const std::string&)> ler_imagem_;
     QHash<QString, QImage> imagens_;
     std::array<QPushButton*, 3> botoes_{};
+    Partes_Gestor partes_;
+    Faixas_Gestor faixas_;
 };
 
 } // namespace orvalis

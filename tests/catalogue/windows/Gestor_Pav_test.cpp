@@ -4,6 +4,7 @@
 // highlighted type of the generic catalogue.
 #include "Apoio_Testes.hpp"
 #include "catalogue/Catalogo_Projecto.hpp"
+#include "catalogue/windows/Desenho_Cartoes.hpp"
 #include "catalogue/windows/Gestor_Pav.hpp"
 #include "catalogue/windows/Painel_Filtros.hpp"
 #include "catalogue/windows/Vista_Cartoes.hpp"
@@ -22,7 +23,10 @@
 #include "vibration/windows/UFDesenhaDiagramas.hpp"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -79,9 +83,11 @@ protected:
         Definir_Resposta_Automatica(0);
     }
 
-    // The window, shown, counting the questions it asks and answering them.
+    // The window, shown, counting the questions it asks and answering them. It is laid out for a
+    // 1280 x 720 screen with a 30-pixel panel and a window manager's frame.
     std::unique_ptr<TGestor_Calculo> Abrir(const Registo_Laje& laje, int resposta = Resultado_Nao) {
         auto g = std::make_unique<TGestor_Calculo>(laje);
+        g->Dispor(Area_1280x720, Moldura);
         g->Definir_Pergunta([this, resposta](const QString& titulo, const QString& texto) {
             ++perguntas_;
             EXPECT_EQ(titulo, QStringLiteral("!!! ATENÇÃO !!!"));
@@ -92,11 +98,19 @@ protected:
         QApplication::processEvents();
         return g;
     }
+    static constexpr Caixa_Gestor Area_1280x720{0, 0, 1280, 690};
+    static constexpr Margens_Gestor Moldura{4, 28, 4, 4};
+
     static QPoint Centro_Do_Item(TGestor_Calculo& g, int posicao) {
-        const int topo = (posicao - g.Vista()->Item_No_Topo()) * 185;
-        return {60, topo + 90};
+        const int altura = g.Vista()->Faixas().Altura_Item;
+        const int topo = (posicao - g.Vista()->Item_No_Topo()) * altura;
+        return {60, topo + altura / 2};
     }
+    // A click on an item, scrolled into view first as the user would.
     static void Clicar(TGestor_Calculo& g, int posicao) {
+        const int topo = g.Vista()->Item_No_Topo();
+        if (posicao < topo || posicao >= topo + g.Vista()->Faixas().Itens_Visiveis)
+            g.Vista()->Mostrar_No_Topo(posicao);
         QTest::mouseClick(g.Vista()->viewport(), Qt::LeftButton, {}, Centro_Do_Item(g, posicao));
     }
     static QPushButton* Botao(TGestor_Calculo& g, const char* nome) {
@@ -120,8 +134,8 @@ TEST_F(Janela_Gestor, FiltrosGuardadosRepostosComUmaSoPesquisa) {
     ASSERT_EQ(g->Modelo().Itens(), 4u);
     EXPECT_EQ(g->Filtros()->Lista_Nivel(Nivel_Resistencia)->currentIndex(), 5);
     EXPECT_EQ(g->Filtros()->Lista_Texto(Filtro_Altura_Max)->currentText(), QStringLiteral("150"));
-    // Three strips fit: the stored item is scrolled to the top and highlighted.
-    ASSERT_EQ(g->Vista()->viewport()->height() / 185, 3);
+    // Two whole strips fit: the stored item is scrolled to the top and highlighted.
+    ASSERT_EQ(g->Vista()->Faixas().Itens_Visiveis, 2);
     EXPECT_EQ(g->Vista()->Item_No_Topo(), 1);
     EXPECT_EQ(g->Modelo().Destacado(), 1);
     EXPECT_FALSE(Botao(*g, "Escolher")->isEnabled());
@@ -453,4 +467,70 @@ TEST_F(Janela_Gestor, CatalogoDanificadoEstadoVazioComAMensagem) {
                                                   QStringLiteral(": tipo 2 (linha ")))
         << g->Mensagem_Catalogo().toStdString();
     EXPECT_FALSE(Botao(*g, "Escolher")->isEnabled());
+}
+
+// The example two-span project of the main job, on a 1280 x 720 screen with a panel and a window
+// manager's frame: the window is on the screen; the bottom row's controls and the highlighted
+// strip's buttons are shown whole inside it; the filter panel stands beside the cards, not over
+// them; whole strips only; the card text is 9 points or more. Then moved sideways card by card,
+// every card is drawn whole at some position.
+TEST_F(Janela_Gestor, ExemploDoisTramosCabeEm1280x720) {
+    Definicoes_Fabricante(1, {});
+    const fs::path projecto = pasta_ / "Exemplo_Dois_Tramos.Orvalis";
+    using orvalis_testes::Aspas;
+    ASSERT_EQ(orvalis_testes::Correr("nova -o " + Aspas(projecto.string()) +
+                                     " --l1 3.4 --l2 4.2 --identificacao \" Piso 1 - escritórios \""
+                                     " --tramo 1 --categoria 4 --betonilha 3 --divisoria 12,2.7,0")
+                  .Estado,
+              0);
+    Registo_Laje laje;
+    ASSERT_TRUE(Ler_Laje(projecto, laje));
+    const auto g = Abrir(laje);
+    ASSERT_FALSE(g->Modelo().Catalogo().Ficheiro_Em_Falta);
+    ASSERT_GE(g->Modelo().Itens(), 3u);
+    Clicar(*g, 1);
+    ASSERT_EQ(g->Modelo().Destacado(), 1);
+    QApplication::processEvents();
+
+    const QRect ecra(Moldura.Esquerda, Moldura.Topo,
+                     Area_1280x720.Largura - Moldura.Esquerda - Moldura.Direita,
+                     Area_1280x720.Altura - Moldura.Topo - Moldura.Fundo);
+    EXPECT_TRUE(ecra.contains(g->geometry())) << g->width() << "x" << g->height();
+    const QRect janela = g->rect();
+    const auto na_janela = [&](const QWidget* w) {
+        return QRect(w->mapTo(g.get(), QPoint(0, 0)), w->size());
+    };
+    const char* nomes[] = {"Descritiva", "Informacoes",    "Diagramas",        "Escolher",
+                           "Tipo_Laje",  "Alternar_Vista", "Imagem_Impressoes"};
+    for (const char* nome : nomes) {
+        const auto* w = g->findChild<QWidget*>(QLatin1String(nome));
+        ASSERT_NE(w, nullptr) << nome;
+        EXPECT_TRUE(w->isVisible()) << nome;
+        EXPECT_TRUE(janela.contains(na_janela(w))) << nome;
+    }
+    const QRect vista = na_janela(g->Vista()->viewport());
+    EXPECT_TRUE(janela.contains(vista));
+    EXPECT_FALSE(na_janela(g->Coluna_Filtros()).intersects(vista));
+    EXPECT_TRUE(g->Filtros()->isVisible());
+    for (int k = 0; k < 3; ++k) {
+        const QPushButton* b = g->Vista()->Botao_Item(k);
+        EXPECT_TRUE(b->isVisible()) << k;
+        EXPECT_TRUE(vista.contains(na_janela(b))) << k;
+    }
+    // "Escolher" is pressed by a click at its centre.
+    QTest::mouseClick(Botao(*g, "Escolher"), Qt::LeftButton);
+    EXPECT_TRUE(orvalis_testes::Esperar([&] { return !g->isVisible(); }));
+    EXPECT_TRUE(g->Escolhido());
+
+    const Faixas_Gestor& f = g->Vista()->Faixas();
+    EXPECT_GE(f.Itens_Visiveis, 2);
+    EXPECT_LE(f.Itens_Visiveis * f.Altura_Item, vista.height());
+    EXPECT_GE(QFontInfo(Fonte_Cartao()).pointSizeF(), 9.0);
+    std::array<bool, Numero_Cartoes_Gestor> visto{};
+    for (int passo = 0; passo <= g->Vista()->horizontalScrollBar()->maximum(); ++passo)
+        for (int k = 0; k < Numero_Cartoes_Gestor; ++k)
+            visto[static_cast<std::size_t>(k)] =
+                visto[static_cast<std::size_t>(k)] || Cartao_Visivel(f, k, passo, vista.width());
+    for (int k = 0; k < Numero_Cartoes_Gestor; ++k)
+        EXPECT_TRUE(visto[static_cast<std::size_t>(k)]) << k;
 }
