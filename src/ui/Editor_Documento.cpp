@@ -268,8 +268,8 @@ bool TEditor_Documento::Abrir_Ficheiro(const QString& caminho) {
             Mostrar_Erro(caminho + QStringLiteral(":\n") + Qs(r.Texto()));
             return false;
         }
-        for (const std::string& f : rtf::Formatacao_Nao_Guardada(bytes))
-            nao_guardado << Qs(f);
+        for (const std::string& perdida : rtf::Formatacao_Nao_Guardada(bytes))
+            nao_guardado << Qs(perdida);
     } else {
         rtf::Ler_Texto_Qt(bytes, *texto_->document());
     }

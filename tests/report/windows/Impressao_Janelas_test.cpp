@@ -240,5 +240,7 @@ TEST(Janelas_Impressao, Imprimir_Do_Visor_Todas_As_Paginas_Num_So_Trabalho) {
     const std::string pdf = Ler_Ficheiro(saida);
     const std::regex pagina(R"(/Type\s*/Page[^s])");
     EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), pagina), std::sregex_iterator()), 3);
-    if (Saida_De("command -v pdftotext")) EXPECT_EQ(Folhas_Do_PDF(saida), (std::vector<int>{1, 2, 3}));
+    if (Saida_De("command -v pdftotext")) {
+        EXPECT_EQ(Folhas_Do_PDF(saida), (std::vector<int>{1, 2, 3}));
+    }
 }
