@@ -1,16 +1,19 @@
 // The report script reader under arbitrary input. Whatever the text, the pages hold valid paper,
 // header and footer types, texts within their fields, coordinates within the capped range, and
 // an error names its line. What the reader built is then written and read back: the written form
-// must read without error and give the same page types and lists. The same text is read a second
-// time with the state the first reading left, as the next file of a run would be.
+// must read without error and give the same page types, the same lists (followed by any name the
+// pages use) and, on every page the writer did not name as incomplete, the same commands. The same text is
+// read a second time with the state the first reading left, as the next file of a run would be.
 #include "report/Limites_Reporte.hpp"
 #include "report/Script_Reporte.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace orvalis;
 
@@ -42,6 +45,18 @@ void Verificar(const Resultado& r, const TReporte& relatorio, const Estado_Scrip
     }
 }
 
+bool Iguais(const TComandos& a, const TComandos& b) {
+    const TSettings &x = a.Settings, &y = b.Settings;
+    return a.Tipo == b.Tipo && x.Largura_Caneta == y.Largura_Caneta && x.Cor_Caneta == y.Cor_Caneta &&
+           x.Estilo_Caneta == y.Estilo_Caneta && x.Cor_Pincel == y.Cor_Pincel &&
+           x.Texto.Ver() == y.Texto.Ver() && x.Fonte.Ver() == y.Fonte.Ver() &&
+           x.Tamanho_Fonte == y.Tamanho_Fonte && x.Cor_Fonte == y.Cor_Fonte &&
+           x.Estilo_Fonte == y.Estilo_Fonte && x.Transparente == y.Transparente && x.Sombra == y.Sombra &&
+           x.Cor_Sombra == y.Cor_Sombra && x.X1 == y.X1 && x.Y1 == y.Y1 && x.X2 == y.X2 && x.Y2 == y.Y2 &&
+           x.P1 == y.P1 && x.P2 == y.P2 && x.Angulo == y.Angulo && x.Imagem.Ver() == y.Imagem.Ver() &&
+           x.Empacotada == y.Empacotada;
+}
+
 bool Com_Parenteses(const Estado_Script& estado) {
     for (const auto* lista : {&estado.Fontes, &estado.Imagens})
         for (const auto& nome : *lista)
@@ -66,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     Verificar(r, relatorio, estado);
 
     std::ostringstream saida;
-    Gravar_Script(saida, relatorio, estado);
+    const std::vector<int> incompletas = Gravar_Script(saida, relatorio, estado);
     TReporte copia;
     Estado_Script estado_copia;
     std::istringstream de_novo(saida.str());
@@ -80,11 +95,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         const TPagina& a = *relatorio.Pagina(i);
         const TPagina& b = *copia.Pagina(i);
         if (a.Tipo() != b.Tipo() || a.Cabecalho().Tipo != b.Cabecalho().Tipo ||
-            a.Rodape().Tipo != b.Rodape().Tipo || !b.Blocos().front().Comandos().empty())
+            a.Rodape().Tipo != b.Rodape().Tipo)
             std::abort();
+        if (std::find(incompletas.begin(), incompletas.end(), i) != incompletas.end()) continue;
+        const auto ca = Comandos_Em_Ordem(a), cb = Comandos_Em_Ordem(b);
+        if (ca.size() != cb.size()) std::abort();
+        for (std::size_t k = 0; k < ca.size(); ++k)
+            if (!Iguais(*ca[k], *cb[k])) std::abort();
     }
-    if (relatorio.NumeroPaginas() > 0 &&
-        (estado_copia.Fontes != estado.Fontes || estado_copia.Imagens != estado.Imagens))
+    auto comeca_por = [](const std::vector<std::string>& lista, const std::vector<std::string>& inicio) {
+        return lista.size() >= inicio.size() && std::equal(inicio.begin(), inicio.end(), lista.begin());
+    };
+    if (relatorio.NumeroPaginas() > 0 && (!comeca_por(estado_copia.Fontes, estado.Fontes) ||
+                                          !comeca_por(estado_copia.Imagens, estado.Imagens)))
         std::abort();
 
     return Segunda_Leitura(texto, relatorio, estado);

@@ -15,6 +15,7 @@
 #include "Lista_Reporte.hpp"
 #include "core/Pastas.hpp"
 #include "report/Calculos_Impressao.hpp"
+#include "report/Script_Reporte.hpp"
 #include "report/render/Medidor_Texto_Qt.hpp"
 #include "report/render/UExportar.hpp"
 
@@ -42,7 +43,8 @@ void Acrescentar_Opcoes_Saida(CLI::App& sub, Opcoes_Saida& o, bool saida_obrigat
     auto* saida = sub.add_option(
         "-o,--saida", o.Saida,
         "Ficheiro a gravar: .pdf (todas as páginas), .png, .bmp ou .jpeg (uma página), "
-        ".json (as páginas e os comandos gravados, como \"relatorio script --listar --json\", com as "
+        ".RepK (o script do reporte, como o \"Guardar\" do visor, com as imagens ao lado), .json (as páginas "
+        "e os comandos gravados, como \"relatorio script --listar --json\", com as "
         "imagens nomeadas a partir das pastas do programa)");
     if (saida_obrigatoria) saida->required();
     sub.add_option("--pagina", o.Pagina, "Página a gravar numa imagem (de 1 em diante)")
@@ -106,6 +108,7 @@ Resultado Gravar_Reporte(const TReporte& reporte, const Opcoes_Saida& o) {
     const std::filesystem::path destino(o.Saida);
     const std::string extensao = Extensao_Minuscula(destino);
     if (extensao == ".json") return Gravar_Lista_Json(reporte, destino);
+    if (extensao == ".repk") return Gravar_Script(destino, reporte);
 
     // Drawn as the viewer starts out (pictures at full definition, not their screen previews),
     // in colour or black and white as asked; the switches are put back afterwards.
@@ -129,7 +132,7 @@ Resultado Gravar_Reporte(const TReporte& reporte, const Opcoes_Saida& o) {
         formato = Formato_Imagem::Jpeg;
     else
         return Resultado::Falha("Extensão desconhecida em \"" + o.Saida +
-                                "\": use .pdf, .png, .bmp, .jpeg ou .json.");
+                                "\": use .pdf, .png, .bmp, .jpeg, .RepK ou .json.");
     if (o.Pagina < 1 || o.Pagina > reporte.NumeroPaginas())
         return Resultado::Falha("A página " + std::to_string(o.Pagina) + " não existe: o reporte tem " +
                                 std::to_string(reporte.NumeroPaginas()) + " página(s).");

@@ -5,8 +5,10 @@
 #include "core/Procurar_Ficheiro.hpp"
 #include "core/UN_Funcoes.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "documents/Fichas_Comum.hpp"
 #include "report/Superficie_Desenho.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -85,6 +87,52 @@ void Linha_Programa(TZCanvas& c, int x, int x_aviso, int y) {
     c.EscreverEm(x_aviso, y, Texto_Aviso());
 }
 
+void Bloco_Empresa(TZCanvas& c, const Opcoes_Moldura& o) {
+    auto registo = std::make_unique<Registo_Utilizador>();
+    if (!Registo_Empresa(*registo)) return;
+    const auto linhas = Linhas_Do_Registo(registo.get());
+    if (std::all_of(linhas.begin(), linhas.end(), [](const Linha_Empresa& l) { return l.Texto.empty(); }))
+        return;
+
+    // The right end of the identification row, ruled off like the location cell below it.
+    const int W = o.Largura, H = o.Altura;
+    c.Largura_Caneta = 2;
+    c.Cor_Caneta = 0;
+    c.Cor_Pincel = Cor_Branca;
+    c.Retangulo(Empresa_X, H - 42, W - 12, H - 31);
+
+    const std::string fonte = c.Fonte;
+    const std::uint8_t estilo = c.Estilo_Fonte;
+    const TCor cor = c.Cor_Fonte;
+    const int tamanho = c.Tamanho_Fonte;
+    c.Transparente = true;
+    // Name and address in the left column, contacts, e-mail and site in the right one.
+    const int meio = Empresa_X + (W - 12 - Empresa_X) / 2;
+    for (std::size_t k = 0; k < linhas.size(); ++k) {
+        const Linha_Empresa& l = linhas[k];
+        if (l.Texto.empty()) continue;
+        const bool direita = k >= 3;
+        const int x = direita ? meio + 1 : Empresa_X + 2;
+        const int largura = (direita ? W - 12 : meio) - x - 1;
+        const int y = H - 41 + 3 * static_cast<int>(k % 3);
+        c.Fonte = l.Fonte;
+        c.Estilo_Fonte = l.Estilo;
+        c.Cor_Fonte = l.Cor;
+        c.Tamanho_Fonte = 6;
+        // A long line is written smaller, down to size 4, and then cut so that it stays in its cell.
+        std::string texto = l.Texto;
+        while (c.Tamanho_Fonte > 4 && c.LarguraTexto(texto) > largura)
+            --c.Tamanho_Fonte;
+        while (texto.size() > 1 && c.LarguraTexto(texto) > largura)
+            texto.pop_back();
+        c.EscreverEm(x, y, texto);
+    }
+    c.Fonte = fonte;
+    c.Estilo_Fonte = estilo;
+    c.Cor_Fonte = cor;
+    c.Tamanho_Fonte = tamanho;
+}
+
 void Desenhar_Moldura_Pe(TZCanvas& c, const Registo_Laje& registo, const Opcoes_Moldura& o) {
     const int W = o.Largura, H = o.Altura;
     c.Largura_Caneta = 2;
@@ -115,6 +163,7 @@ void Desenhar_Moldura_Pe(TZCanvas& c, const Registo_Laje& registo, const Opcoes_
         c.Imagens_Empacotadas = false;
         c.Imagem(o.Logo.Esquerda, o.Logo.Topo, o.Logo.Direita, o.Logo.Fundo, logo.string());
     }
+    Bloco_Empresa(c, o);
     c.Largura_Caneta = 1;
     Linha_Programa(c, 13, 45, H - 16);
 }

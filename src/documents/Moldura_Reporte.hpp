@@ -40,8 +40,8 @@ struct Opcoes_Moldura {
 };
 
 // Border, heading band with its grey end squares, title, foot title block with the record's
-// Designacao/Identificacao/Localizacao, user logo, program line. A4 upright, page coordinates.
-// Same as Desenhar_Moldura_Topo followed by Desenhar_Moldura_Pe.
+// Designacao/Identificacao/Localizacao, user logo, the company block, program line. A4 upright, page
+// coordinates. Same as Desenhar_Moldura_Topo followed by Desenhar_Moldura_Pe.
 void Desenhar_Moldura(TZCanvas& c, const Registo_Laje& registo, const Opcoes_Moldura& o);
 
 // The two halves of the frame, for writers that draw their content between them: the border,
@@ -49,6 +49,16 @@ void Desenhar_Moldura(TZCanvas& c, const Registo_Laje& registo, const Opcoes_Mol
 // logo and the program line.
 void Desenhar_Moldura_Topo(TZCanvas& c, const Opcoes_Moldura& o);
 void Desenhar_Moldura_Pe(TZCanvas& c, const Registo_Laje& registo, const Opcoes_Moldura& o);
+
+// The company block of the title block, drawn when the user's company record (Registo_Empresa)
+// holds any company line: the right end of the identification row, from x = Empresa_X to the frame,
+// is ruled off and holds the lines of Linhas_Do_Registo in two columns of three (name and the two
+// address lines, then telephone and fax, e-mail, site), 3 mm apart from H - 41, each in its own
+// configured font at size 6 (smaller, down to 4, and then cut, when it would leave its cell). The
+// logo beside the identification is the record's (Logo_Utilizador). Without a record, or with one
+// whose lines are all empty, nothing is drawn and the title block stays as it was.
+inline constexpr int Empresa_X = 130;
+void Bloco_Empresa(TZCanvas& c, const Opcoes_Moldura& o);
 
 // The program name in bold and the notice line, size 6 "Verdana", black, from (x, y) and
 // (x_aviso, y).

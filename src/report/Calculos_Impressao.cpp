@@ -184,4 +184,20 @@ int Dpi_Exportacao(int dpi_pedido) {
     }
 }
 
+Destino_Imagem Destino_Exportacao(const std::filesystem::path& escolhido, Formato_Imagem filtro) {
+    std::string extensao = escolhido.extension().string();
+    for (char& c : extensao)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (extensao == ".png") return {escolhido, Formato_Imagem::Png};
+    if (extensao == ".jpg" || extensao == ".jpeg") return {escolhido, Formato_Imagem::Jpeg};
+    if (extensao == ".bmp") return {escolhido, Formato_Imagem::Bitmap};
+    std::filesystem::path caminho = escolhido;
+    if (caminho.filename().empty()) caminho /= "Pagina";
+    const char* propria = filtro == Formato_Imagem::Jpeg  ? ".jpeg"
+                          : filtro == Formato_Imagem::Png ? ".png"
+                                                          : ".bmp";
+    caminho += propria;
+    return {caminho, filtro};
+}
+
 } // namespace orvalis

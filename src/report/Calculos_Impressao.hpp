@@ -4,12 +4,26 @@
 // printer offers, the order pages and copies are printed in, and the export resolutions.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace orvalis {
+
+// The picture formats of a page export.
+enum class Formato_Imagem { Bitmap, Jpeg, Png };
+
+// The file and format an export writes for the name the user gave with the filter chosen: a name
+// whose extension names a picture format (".png"; ".jpg" or ".jpeg"; ".bmp"; any case) is written
+// as it was typed, in that format; any other name gets the chosen filter's extension (".bmp",
+// ".jpeg", ".png") after it and is written in the filter's format.
+struct Destino_Imagem {
+    std::filesystem::path Caminho;
+    Formato_Imagem Formato = Formato_Imagem::Bitmap;
+};
+Destino_Imagem Destino_Exportacao(const std::filesystem::path& escolhido, Formato_Imagem filtro);
 
 // The paper choices of the print set-up windows, in their order on the window.
 enum class Papel : std::uint8_t { A4, A3, A3_Mais, A2, A2_Mais, A1, A1_Mais, A0, A0_Mais };

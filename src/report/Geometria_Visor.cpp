@@ -64,6 +64,16 @@ int Posicao_Apos_Tecla(int posicao, bool para_baixo, int minimo, int maximo) {
     return std::max(minimo, std::min(nova, maximo));
 }
 
+int Posicao_Apos_Roda(int posicao, int oitavos_grau, int minimo, int maximo) {
+    // Turned away from the user (positive angle) the page goes up, so the bar goes towards its start.
+    const long nova = posicao - std::lround(static_cast<double>(oitavos_grau) * Passo_Roda / 120.0);
+    return static_cast<int>(std::max<long>(minimo, std::min<long>(nova, maximo)));
+}
+
+int Passos_Zoom_Roda(int oitavos_grau) {
+    return oitavos_grau / 120;
+}
+
 int Canto_Painel(int desvio, double zoom) {
     return Arredondar_Visor(desvio * Pixeis_Por_mm_Ecra * zoom / 100);
 }

@@ -64,6 +64,13 @@ int Desvio_Apos_Layout(int desvio, double visivel_mm, double visivel_anterior_mm
 // Page Up and Page Down move a bar by up to 15 units, never past its ends.
 inline constexpr int Passo_Tecla_Pagina = 15;
 int Posicao_Apos_Tecla(int posicao, bool para_baixo, int minimo, int maximo);
+// The mouse wheel over the page: each notch (120 eighths of a degree; a touchpad sends parts of a
+// notch, which add up) moves the bar by 5 units, turned away from the user scrolling down, never
+// past its ends. With Ctrl held the wheel zooms instead: one zoom step per whole notch, turned
+// away from the user zooming in (Passos_Zoom_Roda: + in, - out).
+inline constexpr int Passo_Roda = 5;
+int Posicao_Apos_Roda(int posicao, int oitavos_grau, int minimo, int maximo);
+int Passos_Zoom_Roda(int oitavos_grau);
 // The page panel: its corner at round(offset x 3.8592 x zoom / 100) pixels, its side the page's
 // screen size in pixels.
 int Canto_Painel(int desvio, double zoom);

@@ -2,6 +2,8 @@
 // A picture held in memory by the report model (in-memory picture commands): width x height
 // pixels, row by row from the top, each pixel a colour with red in the low byte.
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvalis {
@@ -34,5 +36,14 @@ struct Imagem_RGB {
 
 // Grey copy of a picture: every pixel becomes the plain mean (r + g + b) / 3 (integer division).
 Imagem_RGB Em_Cinzento(const Imagem_RGB& imagem);
+
+// The picture as the bytes of an uncompressed 24-bit Windows bitmap file (bottom-up rows padded to
+// four bytes, 96 pixels per inch); empty for an empty picture. Nothing is lost: every pixel is
+// 24-bit colour.
+std::string Bitmap_24(const Imagem_RGB& imagem);
+
+// Reads an uncompressed 24- or 32-bit Windows bitmap file (rows bottom-up or top-down) of at most
+// 20 000 x 20 000 pixels. False, and `imagem` unchanged, for anything else or a cut file.
+bool Ler_Bitmap(std::string_view bytes, Imagem_RGB& imagem);
 
 } // namespace orvalis

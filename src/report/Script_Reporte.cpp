@@ -3,6 +3,7 @@
 #include "core/Citacao.hpp"
 #include "core/Codificacao.hpp"
 #include "core/Ficheiro_Registo.hpp"
+#include "core/Pastas.hpp"
 #include "core/UN_Funcoes.hpp"
 #include "report/Limites_Reporte.hpp"
 #include "report/UCanvas.hpp"
@@ -11,7 +12,9 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <sstream>
 
 namespace orvalis {
@@ -96,16 +99,22 @@ Item Ler_Item(std::string_view linha) {
 // any other character (sign, blank, point) and a missing field are 0.
 using Argumentos = std::array<std::int32_t, 6>;
 
-Argumentos Ler_Argumentos(std::string_view valor, int linha) {
+//
+// The signed form of a command (its key preceded by "S", which this program writes when a value
+// is negative) also takes a field of a minus sign followed by digits.
+Argumentos Ler_Argumentos(std::string_view valor, int linha, bool com_sinal = false) {
     Argumentos a{};
     std::size_t inicio = 0;
     for (std::size_t k = 0; k < a.size(); ++k) {
         const auto fim = valor.find(',', inicio);
         const std::string_view campo = valor.substr(inicio, fim == Npos ? Npos : fim - inicio);
-        if (!campo.empty() && So_Digitos(campo)) {
-            const std::int64_t v = Valor_Digitos(campo, std::numeric_limits<std::int32_t>::max());
+        const bool negativo = com_sinal && campo.size() > 1 && campo.front() == '-';
+        const std::string_view digitos = negativo ? campo.substr(1) : campo;
+        if (!digitos.empty() && So_Digitos(digitos)) {
+            const std::int64_t v = Valor_Digitos(
+                digitos, std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negativo ? 1 : 0));
             if (v < 0) Erro_Conversao(linha, campo);
-            a[k] = static_cast<std::int32_t>(v);
+            a[k] = static_cast<std::int32_t>(negativo ? -v : v);
         }
         if (fim == Npos) break;
         inicio = fim + 1;
@@ -155,11 +164,54 @@ TCor Cor_Argumentos(const Argumentos& a) {
     return Cor_RGB(a[0], a[1], a[2]); // low eight bits of each
 }
 
+// A text written with TXE: "%" and two hexadecimal digits stand for that byte, so that the text
+// may hold "[", "]", "%" and line ends; any other "%" stands for itself.
+int Valor_Hexa(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string Texto_Descodificado(std::string_view valor) {
+    std::string t;
+    t.reserve(valor.size());
+    for (std::size_t i = 0; i < valor.size(); ++i) {
+        if (valor[i] == '%' && i + 2 < valor.size()) {
+            const int a = Valor_Hexa(valor[i + 1]);
+            const int b = Valor_Hexa(valor[i + 2]);
+            if (a >= 0 && b >= 0) {
+                t += static_cast<char>(a * 16 + b);
+                i += 2;
+                continue;
+            }
+        }
+        t += valor[i];
+    }
+    return t;
+}
+
+// An in-memory picture kept in a bitmap file beside the script; an empty picture when the file is
+// missing or not such a bitmap (it then draws nothing, like a missing picture file).
+Imagem_RGB Carregar_Bitmap(const fs::path& caminho) {
+    Imagem_RGB imagem;
+    std::error_code erro;
+    if (!fs::is_regular_file(caminho, erro)) return imagem;
+    const auto tamanho = fs::file_size(caminho, erro);
+    if (erro || tamanho > 2'000'000'000u) return imagem;
+    std::ifstream f(caminho, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(tamanho), '\0');
+    if (!f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return imagem;
+    Ler_Bitmap(bytes, imagem);
+    return imagem;
+}
+
 enum class Seccao { Fora, Config, Pagina };
 
 class Leitor {
 public:
-    Leitor(TReporte& reporte, Estado_Script& estado) : Reporte_(reporte), Estado_(estado) {}
+    Leitor(TReporte& reporte, Estado_Script& estado, fs::path pasta)
+        : Reporte_(reporte), Estado_(estado), Pasta_(std::move(pasta)) {}
 
     void Linha(std::string_view linha, int numero) {
         if (linha.empty()) return;
@@ -269,6 +321,8 @@ private:
             Estilo(valor);
         } else if (chave == "TX") {
             c.EscreverLinha(valor.substr(0, Maximo_Texto));
+        } else if (chave == "TXE") {
+            c.EscreverLinha(std::string_view(Texto_Descodificado(valor)).substr(0, Maximo_Texto));
         } else {
             Comando_Numerico(chave, valor, numero);
         }
@@ -300,13 +354,34 @@ private:
         }
     }
 
-    void Comando_Numerico(std::string_view chave, std::string_view valor, int numero) {
-        static constexpr std::array<std::string_view, 21> Numericos{
-            "MLEFT",  "MTOP",   "MRIGHT", "MBOTTOM", "FONT",     "FSIZE",  "FCOLOR",
-            "PCOLOR", "BCOLOR", "PSIZE",  "SCOLOR",  "CURSOR",   "PIC",    "LINE",
-            "LINETO", "RECT",   "RECTTO", "RRECT",   "TRIANGLE", "CIRCLE", "ELLIPSE"};
-        if (std::find(Numericos.begin(), Numericos.end(), chave) == Numericos.end()) return; // not a command
-        const Argumentos a = Ler_Argumentos(valor, numero);
+    // A picture path of the list: a relative path names a file beside the script when there is one
+    // there (the pictures this program writes with a script), else it stays as written.
+    std::string Caminho_Imagem(const std::string& entrada) const {
+        if (Pasta_.empty() || entrada.empty()) return entrada;
+        const fs::path p(entrada);
+        if (p.is_absolute()) return entrada;
+        std::error_code erro;
+        const fs::path junto = Pasta_ / p;
+        return fs::exists(junto, erro) ? junto.string() : entrada;
+    }
+
+    void Comando_Numerico(std::string_view chave_lida, std::string_view valor, int numero) {
+        static constexpr std::array<std::string_view, 24> Numericos{
+            "MLEFT",  "MTOP",  "MRIGHT",   "MBOTTOM", "FONT",    "FSIZE",  "FCOLOR", "PCOLOR",
+            "BCOLOR", "PSIZE", "SCOLOR",   "CURSOR",  "PIC",     "LINE",   "LINETO", "RECT",
+            "RECTTO", "RRECT", "TRIANGLE", "CIRCLE",  "ELLIPSE", "PSTYLE", "MPIC",   "ELLIPSEBOX"};
+        auto conhecida = [](std::string_view k) {
+            return std::find(Numericos.begin(), Numericos.end(), k) != Numericos.end();
+        };
+        std::string_view chave = chave_lida;
+        bool com_sinal = false;
+        if (!conhecida(chave)) {
+            // The signed form: "S" before a command's key.
+            if (chave.size() < 2 || chave.front() != 'S' || !conhecida(chave.substr(1))) return;
+            chave.remove_prefix(1);
+            com_sinal = true;
+        }
+        const Argumentos a = Ler_Argumentos(valor, numero, com_sinal);
         auto m = [&a](std::size_t k) { return Limitar_mm(a[k]); };
         TZCanvas& c = Canvas_;
 
@@ -335,7 +410,7 @@ private:
         else if (chave == "CURSOR")
             c.Cursor(m(0), m(1));
         else if (chave == "PIC") {
-            const std::string& imagem = Entrada(Estado_.Imagens, a[0], "a imagem", numero);
+            const std::string imagem = Caminho_Imagem(Entrada(Estado_.Imagens, a[0], "a imagem", numero));
             c.Imagem(c.Cursor_X, c.Cursor_Y, m(1), m(2), imagem);
         } else if (chave == "LINE")
             c.Linha(m(0), m(1), m(2), m(3));
@@ -353,6 +428,19 @@ private:
             c.Circulo(m(0), m(1), m(2));
         else if (chave == "ELLIPSE")
             c.Elipse(m(0), m(1), m(2), m(3));
+        // Written by this program for what the commands above cannot say.
+        else if (chave == "PSTYLE")
+            c.Estilo_Caneta = static_cast<std::uint8_t>(a[0] & 0xFF);
+        else if (chave == "ELLIPSEBOX")
+            c.ElipseCaixa(m(0), m(1), m(2), m(3));
+        else if (chave == "MPIC") {
+            // In-memory picture: a bitmap file of the picture list (0: an empty picture), stretched
+            // from the cursor to (x2, y2), with its number.
+            Imagem_RGB imagem;
+            if (a[0] != 0)
+                imagem = Carregar_Bitmap(Caminho_Imagem(Entrada(Estado_.Imagens, a[0], "a imagem", numero)));
+            c.ImagemMemoria(c.Cursor_X, c.Cursor_Y, m(1), m(2), std::move(imagem), a[3]);
+        }
     }
 
     TReporte& Reporte_;
@@ -363,13 +451,15 @@ private:
     std::optional<TPagina> Pagina_;
     TZCanvas Canvas_;
     std::array<std::optional<std::int32_t>, 4> Margens_{}; // left, top, right, bottom
+    fs::path Pasta_; // the script's folder; empty for a script read from a stream
 };
 
 // Lines end at LF; a CR before the LF belongs to the line end (plain LF files read the same).
-Resultado Ler(std::istream& entrada, TReporte& reporte, Estado_Script& estado, const std::string& descricao) {
+Resultado Ler(std::istream& entrada, TReporte& reporte, Estado_Script& estado, const std::string& descricao,
+              const fs::path& pasta) {
     // Section and collection state start afresh with each file; the lists and the three types
     // carry over from the files read before.
-    Leitor leitor(reporte, estado);
+    Leitor leitor(reporte, estado, pasta);
     std::string linha;
     int numero = 0;
     try {
@@ -411,57 +501,357 @@ Resultado Ler_Script(const fs::path& ficheiro, TReporte& reporte, Estado_Script&
     if (!fs::is_directory(ficheiro, erro)) entrada.open(ficheiro, std::ios::binary);
     if (!entrada.is_open())
         return Resultado::Falha("Não foi possível abrir o ficheiro " + Caminho_Entre_Aspas(ficheiro) + ".");
-    return Ler(entrada, reporte, estado, "o ficheiro " + Caminho_Entre_Aspas(ficheiro));
+    const fs::path pasta = ficheiro.has_parent_path() ? ficheiro.parent_path() : fs::path(".");
+    return Ler(entrada, reporte, estado, "o ficheiro " + Caminho_Entre_Aspas(ficheiro), pasta);
 }
 
 Resultado Ler_Script(std::istream& entrada, TReporte& reporte, Estado_Script& estado) {
-    return Ler(entrada, reporte, estado, "o relatório");
+    return Ler(entrada, reporte, estado, "o relatório", {});
 }
 
-void Gravar_Script(std::ostream& saida, const TReporte& reporte, const Estado_Script& estado) {
-    auto linha = [&saida](std::string_view texto) { saida << texto << "\r\n"; };
-    auto em_branco = [&linha] { linha(" "); };
-    auto lista = [&](std::string_view inicio, const std::vector<std::string>& nomes, std::string_view fim) {
-        linha(inicio);
-        for (std::size_t k = 0; k < nomes.size(); ++k)
-            linha(std::to_string(k + 1) + "//" + Sem_Quebras(nomes[k]) + ";");
-        linha(fim);
-    };
+namespace {
 
-    linha("[REPORT]");
-    const int n = reporte.NumeroPaginas();
-    for (int i = 1; i <= n; ++i) {
-        const TPagina& pagina = *reporte.Pagina(i);
-        em_branco();
-        em_branco();
-        linha("//P\xE1gina " + std::to_string(i)); // "á" in Windows-1252
-        em_branco();
-        linha("[CONFIG]");
-        linha("[TP]" + std::to_string(pagina.Tipo()) + ";");
-        linha("[TH]" + std::to_string(pagina.Cabecalho().Tipo) + ";");
-        linha("[TF]" + std::to_string(pagina.Rodape().Tipo) + ";");
-        if (i == 1) {
-            linha("[NP]" + std::to_string(n) + ";");
+// Where the pictures a script cannot point at are written: beside the script, named after it
+// ("relatorio.RepK" gives "relatorio_1.bmp", "relatorio_2.bmp", ...).
+struct Destino_Imagens {
+    fs::path Pasta;
+    std::string Base;
+    int Numero = 0;
+
+    fs::path Proximo(const std::string& extensao) {
+        return Pasta / (Base + "_" + std::to_string(++Numero) + extensao);
+    }
+};
+
+bool Dentro_De(const fs::path& caminho, const fs::path& pasta) {
+    if (pasta.empty() || caminho.empty()) return false;
+    const fs::path c = caminho.lexically_normal(), p = pasta.lexically_normal();
+    auto i = c.begin();
+    for (auto j = p.begin(); j != p.end(); ++j, ++i) {
+        if (j->empty() && std::next(j) == p.end()) break;
+        if (i == c.end() || *i != *j) return false;
+    }
+    return true;
+}
+
+// Writes a report's pages with all their commands. The drawing state a command carries is set by
+// the state lines (PSIZE, PCOLOR, FONT, ...) that differ from what the reader's canvas holds at
+// that point, then the command itself; every command goes in paper coordinates, or relative to
+// the page's body block when the page has one that holds all of them.
+//
+// Beside the commands of the format, this writer uses a few of its own where those cannot say
+// what the page holds (a reader that does not know them skips those lines):
+//   PSTYLE n             pen style
+//   TXE text             a text with "%" and two hexadecimal digits for "[", "]", "%", CR and LF
+//   MPIC k,x2,y2,n       in-memory picture number n, from the bitmap file k of the picture list
+//                        (0: an empty picture), stretched from the cursor to (x2, y2)
+//   ELLIPSEBOX x1,y1,x2,y2  an ellipse by its box, for boxes of odd width or height
+//   "S" + key            the same command with signed arguments ("SLINE 5,-3,20,10;")
+class Escritor {
+public:
+    Escritor(const TReporte& reporte, const Estado_Script& estado, Destino_Imagens* destino)
+        : Reporte_(reporte), Destino_(destino), Fontes_(estado.Fontes), Imagens_(estado.Imagens) {}
+
+    std::vector<int> Escrever(std::ostream& saida) {
+        Preparar_Listas();
+        auto linha = [&saida](std::string_view texto) { saida << texto << "\r\n"; };
+        auto em_branco = [&linha] { linha(" "); };
+        auto lista = [&](std::string_view inicio, const std::vector<std::string>& nomes,
+                         std::string_view fim) {
+            linha(inicio);
+            for (std::size_t k = 0; k < nomes.size(); ++k)
+                linha(std::to_string(k + 1) + "//" + Sem_Quebras(nomes[k]) + ";");
+            linha(fim);
+        };
+
+        linha("[REPORT]");
+        const int n = Reporte_.NumeroPaginas();
+        for (int i = 1; i <= n; ++i) {
+            const TPagina& pagina = *Reporte_.Pagina(i);
             em_branco();
-            lista("[FONTES]", estado.Fontes, "[END FONTES]");
             em_branco();
-            lista("[PICS]", estado.Imagens, "[END PICS]");
+            linha("//P\xE1gina " + std::to_string(i)); // "á" in Windows-1252
+            em_branco();
+            linha("[CONFIG]");
+            linha("[TP]" + std::to_string(pagina.Tipo()) + ";");
+            linha("[TH]" + std::to_string(pagina.Cabecalho().Tipo) + ";");
+            linha("[TF]" + std::to_string(pagina.Rodape().Tipo) + ";");
+            if (i == 1) {
+                linha("[NP]" + std::to_string(n) + ";");
+                em_branco();
+                lista("[FONTES]", Fontes_, "[END FONTES]");
+                em_branco();
+                lista("[PICS]", Imagens_, "[END PICS]");
+            }
+            em_branco();
+            linha("[END CONFIG]");
+            em_branco();
+            linha("[PAGE]");
+            Pagina(saida, pagina, i);
+            linha("[END PAGE]");
         }
         em_branco();
-        linha("[END CONFIG]");
-        em_branco();
-        linha("[PAGE]");
-        linha("[END PAGE]");
+        linha("[END REPORT]");
+        std::sort(Incompletas_.begin(), Incompletas_.end());
+        Incompletas_.erase(std::unique(Incompletas_.begin(), Incompletas_.end()), Incompletas_.end());
+        return Incompletas_;
     }
-    em_branco();
-    linha("[END REPORT]");
+
+private:
+    static int Indice(std::vector<std::string>& lista, const std::string& nome) {
+        const auto i = std::find(lista.begin(), lista.end(), nome);
+        if (i != lista.end()) return static_cast<int>(i - lista.begin()) + 1;
+        lista.push_back(nome);
+        return static_cast<int>(lista.size());
+    }
+
+    // The font and picture lists the pages need, written in page 1's configuration; the pictures
+    // that live only in memory or in this process's temporary folder written beside the script.
+    void Preparar_Listas() {
+        const fs::path temporaria = Pasta_Temporaria();
+        for (int i = 1; i <= Reporte_.NumeroPaginas(); ++i) {
+            for (const TComandos* c : Comandos_Em_Ordem(*Reporte_.Pagina(i))) {
+                const TSettings& s = c->Settings;
+                if (s.Fonte.Ver().find('\n') != std::string_view::npos) Incompletas_.push_back(i);
+                Indice(Fontes_, s.Fonte.Win1252());
+                if (c->Tipo == T_Tipo_Comando::Imagem) {
+                    const std::string caminho = s.Imagem.Win1252();
+                    if (Imagem_Ficheiro_.count(caminho)) continue;
+                    std::string entrada = caminho;
+                    if (Dentro_De(fs::path(caminho), temporaria)) {
+                        // Gone when this process ends: a copy beside the script.
+                        if (Destino_ == nullptr) {
+                            Incompletas_.push_back(i);
+                        } else {
+                            const fs::path copia = Destino_->Proximo(fs::path(caminho).extension().string());
+                            std::error_code erro;
+                            if (fs::copy_file(caminho, copia, fs::copy_options::overwrite_existing, erro))
+                                entrada = copia.filename().string();
+                            else
+                                Incompletas_.push_back(i);
+                        }
+                    }
+                    if (entrada.find('\n') != std::string::npos || entrada.size() > Maximo_Imagem)
+                        Incompletas_.push_back(i);
+                    Imagem_Ficheiro_[caminho] = Indice(Imagens_, entrada);
+                } else if (c->Tipo == T_Tipo_Comando::ImagemMemoria) {
+                    const TImagemObjecto* objecto = c->Imagem.get();
+                    if (objecto == nullptr || objecto->Cor.Vazia()) continue; // an empty picture: MPIC 0
+                    if (Imagem_Memoria_.count(objecto)) continue;
+                    const std::string bytes = Bitmap_24(objecto->Cor);
+                    if (Destino_ == nullptr) {
+                        Incompletas_.push_back(i);
+                        Imagem_Memoria_[objecto] = 0;
+                        continue;
+                    }
+                    const fs::path ficheiro = Destino_->Proximo(".bmp");
+                    if (!Gravar_Registo_Fixo(ficheiro, bytes.data(), bytes.size())) {
+                        Incompletas_.push_back(i);
+                        Imagem_Memoria_[objecto] = 0;
+                        continue;
+                    }
+                    Imagem_Memoria_[objecto] = Indice(Imagens_, ficheiro.filename().string());
+                }
+            }
+        }
+    }
+
+    // One command line: the key (its signed form when a value is negative) and the values.
+    static std::string Comando(std::string_view chave, std::initializer_list<std::int64_t> valores) {
+        const bool sinal = std::any_of(valores.begin(), valores.end(), [](std::int64_t v) { return v < 0; });
+        std::string l = "[";
+        if (sinal) l += "S";
+        l += chave;
+        l += "]";
+        bool primeiro = true;
+        for (std::int64_t v : valores) {
+            if (!primeiro) l += ",";
+            primeiro = false;
+            l += std::to_string(v);
+        }
+        return l + ";";
+    }
+
+    static std::string Cor(std::string_view chave, TCor cor) {
+        return Comando(chave, {Vermelho(cor), Verde(cor), Azul(cor)});
+    }
+
+    static std::string Texto(std::string_view texto) {
+        const bool simples = texto.find_first_of("[]\r\n") == std::string_view::npos;
+        if (simples) return "[TX]" + std::string(texto) + ";";
+        static constexpr char Hexa[] = "0123456789ABCDEF";
+        std::string l = "[TXE]";
+        for (char ch : texto) {
+            if (ch == '[' || ch == ']' || ch == '%' || ch == '\r' || ch == '\n') {
+                const auto b = static_cast<unsigned char>(ch);
+                l += '%';
+                l += Hexa[b >> 4];
+                l += Hexa[b & 0xF];
+            } else {
+                l += ch;
+            }
+        }
+        return l + ";";
+    }
+
+    void Pagina(std::ostream& saida, const TPagina& pagina, int numero) {
+        auto linha = [&saida](const std::string& texto) { saida << texto << "\r\n"; };
+        const std::vector<const TComandos*> comandos = Comandos_Em_Ordem(pagina);
+
+        // The body block of the page when every command lies at or beyond its top-left corner;
+        // otherwise paper coordinates (no margins).
+        int dx = 0, dy = 0;
+        if (const auto corpo = Corpo_Script(pagina)) {
+            const bool dentro = std::all_of(comandos.begin(), comandos.end(), [&](const TComandos* c) {
+                const TSettings& s = c->Settings;
+                return std::min(s.X1, s.X2) >= corpo->Esquerda && std::min(s.Y1, s.Y2) >= corpo->Topo;
+            });
+            if (dentro && corpo->Esquerda >= 0 && corpo->Topo >= 0 && corpo->Direita >= 0 &&
+                corpo->Fundo >= 0) {
+                dx = corpo->Esquerda;
+                dy = corpo->Topo;
+                linha(Comando("MLEFT", {corpo->Esquerda}));
+                linha(Comando("MTOP", {corpo->Topo}));
+                linha(Comando("MRIGHT", {corpo->Direita}));
+                linha(Comando("MBOTTOM", {corpo->Fundo}));
+            }
+        }
+
+        TZCanvas estado; // what the reader's canvas holds: its default state
+        for (const TComandos* c : comandos) {
+            const TSettings& s = c->Settings;
+            const std::int64_t x1 = std::int64_t{s.X1} - dx, y1 = std::int64_t{s.Y1} - dy;
+            const std::int64_t x2 = std::int64_t{s.X2} - dx, y2 = std::int64_t{s.Y2} - dy;
+            for (std::int64_t v : {x1, y1, x2, y2, std::int64_t{s.P1}, std::int64_t{s.P2}})
+                if (v < -Limite_mm || v > Limite_mm) Incompletas_.push_back(numero);
+
+            if (s.Largura_Caneta != estado.Largura_Caneta) linha(Comando("PSIZE", {s.Largura_Caneta}));
+            if (s.Cor_Caneta != estado.Cor_Caneta) linha(Cor("PCOLOR", s.Cor_Caneta));
+            if (s.Estilo_Caneta != estado.Estilo_Caneta) linha(Comando("PSTYLE", {s.Estilo_Caneta}));
+            if (s.Cor_Pincel != estado.Cor_Pincel) linha(Cor("BCOLOR", s.Cor_Pincel));
+            if (s.Fonte.Ver() != estado.Fonte) linha(Comando("FONT", {Indice(Fontes_, s.Fonte.Win1252())}));
+            if (s.Tamanho_Fonte != estado.Tamanho_Fonte) linha(Comando("FSIZE", {s.Tamanho_Fonte}));
+            if (s.Cor_Fonte != estado.Cor_Fonte) linha(Cor("FCOLOR", s.Cor_Fonte));
+            if (s.Estilo_Fonte != estado.Estilo_Fonte) {
+                std::string estilo = "[FSTYLE]N";
+                if (s.Estilo_Fonte & Fonte_Negrito) estilo += ",B";
+                if (s.Estilo_Fonte & Fonte_Italico) estilo += ",I";
+                if (s.Estilo_Fonte & Fonte_Sublinhado) estilo += ",U";
+                linha(estilo + ";");
+            }
+            if (s.Transparente != estado.Transparente)
+                linha(s.Transparente ? "[TRANSPARENTE]S;" : "[TRANSPARENTE]N;");
+            if (s.Sombra != estado.Sombra) linha(s.Sombra ? "[SOMBRA]S;" : "[SOMBRA]N;");
+            if (s.Cor_Sombra != estado.Cor_Sombra) linha(Cor("SCOLOR", s.Cor_Sombra));
+            estado.Largura_Caneta = s.Largura_Caneta;
+            estado.Cor_Caneta = s.Cor_Caneta;
+            estado.Estilo_Caneta = s.Estilo_Caneta;
+            estado.Cor_Pincel = s.Cor_Pincel;
+            estado.Fonte = s.Fonte.Win1252();
+            estado.Tamanho_Fonte = s.Tamanho_Fonte;
+            estado.Cor_Fonte = s.Cor_Fonte;
+            estado.Estilo_Fonte = s.Estilo_Fonte;
+            estado.Transparente = s.Transparente;
+            estado.Sombra = s.Sombra;
+            estado.Cor_Sombra = s.Cor_Sombra;
+
+            // What a command of each kind cannot carry (never recorded by the canvas).
+            const bool sem_angulo =
+                c->Tipo != T_Tipo_Comando::Retangulo && c->Tipo != T_Tipo_Comando::Triangulo;
+            if ((sem_angulo && s.Angulo != 0) ||
+                (c->Tipo != T_Tipo_Comando::RetanguloRedondo && (s.P1 != 0 || s.P2 != 0)) ||
+                (c->Tipo != T_Tipo_Comando::Imagem && (!s.Imagem.Ver().empty() || s.Empacotada)) ||
+                (c->Tipo != T_Tipo_Comando::Texto && !s.Texto.Ver().empty()))
+                Incompletas_.push_back(numero);
+
+            switch (c->Tipo) {
+            case T_Tipo_Comando::Texto:
+                if (x2 != x1 || y2 != y1) Incompletas_.push_back(numero);
+                linha(Comando("CURSOR", {x1, y1}));
+                linha(Texto(s.Texto.Ver()));
+                break;
+            case T_Tipo_Comando::Linha:
+                linha(Comando("LINE", {x1, y1, x2, y2}));
+                break;
+            case T_Tipo_Comando::Retangulo:
+                linha(Comando("RECT", {x1, y1, x2, y2, s.Angulo}));
+                break;
+            case T_Tipo_Comando::RetanguloRedondo:
+                linha(Comando("RRECT", {x1, y1, x2, y2, s.P1, s.P2}));
+                break;
+            case T_Tipo_Comando::Triangulo:
+                linha(Comando("TRIANGLE", {x1, y1, x2, y2, s.Angulo}));
+                break;
+            case T_Tipo_Comando::Elipse:
+                if ((x2 - x1) % 2 == 0 && (y2 - y1) % 2 == 0)
+                    linha(Comando("ELLIPSE", {(x1 + x2) / 2, (y1 + y2) / 2, (x2 - x1) / 2, (y2 - y1) / 2}));
+                else
+                    linha(Comando("ELLIPSEBOX", {x1, y1, x2, y2}));
+                break;
+            case T_Tipo_Comando::Imagem: {
+                if (s.Empacotada != estado.Imagens_Empacotadas) {
+                    linha(s.Empacotada ? "[DECODE]S;" : "[DECODE]N;");
+                    estado.Imagens_Empacotadas = s.Empacotada;
+                }
+                linha(Comando("CURSOR", {x1, y1}));
+                linha(Comando("PIC", {Imagem_Ficheiro_[s.Imagem.Win1252()], x2, y2}));
+                break;
+            }
+            case T_Tipo_Comando::ImagemMemoria: {
+                const TImagemObjecto* objecto = c->Imagem.get();
+                int k = 0;
+                if (objecto != nullptr && !objecto->Cor.Vazia()) k = Imagem_Memoria_[objecto];
+                if (objecto != nullptr && !objecto->Cor.Vazia() && k == 0) Incompletas_.push_back(numero);
+                linha(Comando("CURSOR", {x1, y1}));
+                linha(Comando("MPIC", {k, x2, y2, objecto != nullptr ? objecto->Numero : 0}));
+                break;
+            }
+            }
+        }
+    }
+
+    const TReporte& Reporte_;
+    Destino_Imagens* Destino_;
+    std::vector<std::string> Fontes_;
+    std::vector<std::string> Imagens_;
+    std::map<std::string, int> Imagem_Ficheiro_;
+    std::map<const TImagemObjecto*, int> Imagem_Memoria_;
+    std::vector<int> Incompletas_;
+};
+
+std::string Lista_Paginas(const std::vector<int>& paginas) {
+    std::string t;
+    for (std::size_t k = 0; k < paginas.size(); ++k) {
+        if (k > 0) t += k + 1 == paginas.size() ? " e " : ", ";
+        t += std::to_string(paginas[k]);
+    }
+    return t;
+}
+
+} // namespace
+
+std::vector<int> Gravar_Script(std::ostream& saida, const TReporte& reporte, const Estado_Script& estado) {
+    return Escritor(reporte, estado, nullptr).Escrever(saida);
 }
 
 Resultado Gravar_Script(const fs::path& ficheiro, const TReporte& reporte, const Estado_Script& estado) {
+    Destino_Imagens destino{ficheiro.has_parent_path() ? ficheiro.parent_path() : fs::path("."),
+                            ficheiro.stem().string()};
+    std::error_code erro;
+    // No picture is written for a script that cannot be written at all.
+    if (fs::is_directory(ficheiro, erro) || !fs::is_directory(destino.Pasta, erro))
+        return Gravar_Registo_Fixo(ficheiro, "", 0);
     std::ostringstream texto(std::ios::binary);
-    Gravar_Script(texto, reporte, estado);
+    const std::vector<int> incompletas = Escritor(reporte, estado, &destino).Escrever(texto);
     const std::string bytes = std::move(texto).str();
-    return Gravar_Registo_Fixo(ficheiro, bytes.data(), bytes.size());
+    if (Resultado r = Gravar_Registo_Fixo(ficheiro, bytes.data(), bytes.size()); !r) return r;
+    if (incompletas.empty()) return Resultado::Feito();
+    return Resultado::Falha("O reporte foi guardado, mas " +
+                            std::string(incompletas.size() == 1 ? "a página " : "as páginas ") +
+                            Lista_Paginas(incompletas) +
+                            (incompletas.size() == 1 ? " não ficou completa" : " não ficaram completas") +
+                            ": há desenhos que o script não consegue guardar ou imagens que não foi "
+                            "possível gravar junto dele.");
 }
 
 std::optional<Retangulo_mm> Corpo_Script(const TPagina& pagina) {

@@ -126,6 +126,11 @@ void TZCanvas::Elipse(int cx, int cy, int rx, int ry) {
     Cursor(cx + rx, cy + ry);
 }
 
+void TZCanvas::ElipseCaixa(int x1, int y1, int x2, int y2) {
+    Gravar(T_Tipo_Comando::Elipse, x1, y1, x2, y2);
+    Cursor(x2, y2);
+}
+
 void TZCanvas::Imagem(int x1, int y1, int x2, int y2, std::string_view caminho) {
     TSettings& s = Gravar(T_Tipo_Comando::Imagem, x1, y1, x2, y2).Settings;
     if (imagem_gravada_.Ver() != caminho.substr(0, imagem_gravada_.Capacidade))

@@ -54,6 +54,9 @@ public:
     void Triangulo(int x1, int y1, int x2, int y2, int angulo = 0);
     void Circulo(int cx, int cy, int r);
     void Elipse(int cx, int cy, int rx, int ry);
+    // An ellipse in the box (x1, y1)-(x2, y2), which may be odd in width or height; the cursor goes
+    // to (x2, y2).
+    void ElipseCaixa(int x1, int y1, int x2, int y2);
     void Imagem(int x1, int y1, int x2, int y2, std::string_view caminho);
     void ImagemMemoria(int x1, int y1, int x2, int y2, Imagem_RGB imagem, int numero);
     void Cursor(int x, int y);

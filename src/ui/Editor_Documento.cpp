@@ -261,15 +261,19 @@ bool TEditor_Documento::Abrir_Ficheiro(const QString& caminho) {
             return false;
         }
     }
+    QStringList nao_guardado;
     if (rtf::Parece_Rtf(bytes)) {
         const Resultado r = rtf::Ler_Rtf_Qt(bytes, *texto_->document());
         if (!r) {
             Mostrar_Erro(caminho + QStringLiteral(":\n") + Qs(r.Texto()));
             return false;
         }
+        for (const std::string& perdida : rtf::Formatacao_Nao_Guardada(bytes))
+            nao_guardado << Qs(perdida);
     } else {
         rtf::Ler_Texto_Qt(bytes, *texto_->document());
     }
+    nao_guardado_ = nao_guardado;
     caminho_ = caminho;
     texto_->document()->clearUndoRedoStacks();
     texto_->document()->setModified(false);
@@ -284,6 +288,14 @@ bool TEditor_Documento::Guardar() {
 }
 
 bool TEditor_Documento::Guardar_Em(const QString& caminho) {
+    if (!nao_guardado_.isEmpty() && !E_Texto_Simples(caminho)) {
+        const int r =
+            Dialogo(windowTitle(),
+                    QStringLiteral("O documento tem formatação que não será guardada: ") +
+                        nao_guardado_.join(QStringLiteral(", ")) + QStringLiteral(". Guardar mesmo assim?"),
+                    QStringLiteral("BSIM_NAO"), QStringLiteral("TConfirmacao"), this);
+        if (r != Resultado_Sim) return false;
+    }
     const std::string bytes = E_Texto_Simples(caminho) ? rtf::Escrever_Texto_Qt(*texto_->document())
                                                        : rtf::Escrever_Rtf_Qt(*texto_->document());
     const Resultado r = Gravar_Registo_Fixo(Caminho_De(caminho), bytes.data(), bytes.size());
@@ -292,6 +304,7 @@ bool TEditor_Documento::Guardar_Em(const QString& caminho) {
         return false;
     }
     caminho_ = caminho;
+    nao_guardado_.clear(); // the file now holds what the editor keeps
     texto_->document()->setModified(false);
     return true;
 }
@@ -326,6 +339,7 @@ void TEditor_Documento::Novo() {
     rtf::Para_Qt(rtf::Documento{}, *texto_->document());
     texto_->document()->clearUndoRedoStacks();
     caminho_.clear();
+    nao_guardado_.clear();
     Mostrar_Formato();
 }
 

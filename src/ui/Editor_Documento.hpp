@@ -7,6 +7,7 @@
 // replaces the old one only once complete, so a failed save never loses the file.
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QComboBox;
@@ -27,7 +28,10 @@ public:
     // told to the user and the current document stays. Returns whether it was opened.
     bool Abrir_Ficheiro(const QString& caminho);
     // Saves to the current file (asks for a name when there is none); Guardar_Em writes the given
-    // file, as RTF unless its name ends in ".txt". A refusal is told to the user.
+    // file, as RTF unless its name ends in ".txt". A refusal is told to the user. When the file
+    // opened holds formatting the editor does not keep (page size and margins, paragraph borders,
+    // line spacing, nested tables), the user is first asked "O documento tem formatação que não
+    // será guardada: ... Guardar mesmo assim?"; "Não" saves nothing.
     bool Guardar();
     bool Guardar_Em(const QString& caminho);
 
@@ -52,6 +56,9 @@ private:
     QString caminho_;
     QString a_abrir_; // the file the caller gave, opened when first shown
     bool aberto_ = false;
+    // What the open file holds that a save would not keep (Formatacao_Nao_Guardada); the user is
+    // asked before the first save that would lose it.
+    QStringList nao_guardado_;
 
     void Construir_Accoes();
     bool Pode_Descartar(); // false when the user cancels

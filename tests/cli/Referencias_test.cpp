@@ -19,6 +19,7 @@
 // reference: a report never leaves a face to the machine's choice.
 #include "Correr_Orvalis.hpp"
 #include "Referencias.hpp"
+#include "core/Sha256.hpp"
 
 #include <cctype>
 #include <cstdlib>
@@ -271,6 +272,75 @@ TEST_P(Referencias, Igual_A_Guardada) {
                               << " difere da referência em " << c.Numero() << " valor(es):\n"
                               << c.Texto() << "Obtido em " << Gerada(caso).string()
                               << "; se a mudança é a pretendida, corra \"make referencias\".";
+}
+
+// Every document saved as a report script (what the viewer's "Guardar" writes), read back and
+// listed, gives the stored reference again command by command. The model's coordinates, sizes and
+// colours are whole numbers and the script writes them as such, so the comparison is exact. Two
+// things may differ by design: a picture of the process's temporary folder (the chart pictures)
+// is kept as a copy beside the script, so its path differs and its contents must not; and the
+// in-memory pictures, which the listing does not show, are checked by drawing both the document
+// and the script into an image and comparing the pixels.
+TEST_P(Referencias, Guardada_Em_Script_Lida_De_Novo_Igual) {
+    const Caso& caso = GetParam();
+    if (caso.Referencia.rfind("documents/", 0) != 0) GTEST_SKIP() << "não é um documento";
+    const Json_Ordenado referencia =
+        Json_Ordenado::parse(Ler_Ficheiro(Pasta_Referencias / caso.Referencia), nullptr, false);
+    ASSERT_FALSE(referencia.is_discarded());
+
+    Ambiente_Referencia ambiente;
+    const fs::path pasta = Pasta_Geradas / "scripts" / fs::path(caso.Referencia).stem();
+    std::error_code e;
+    fs::remove_all(pasta, e);
+    fs::create_directories(pasta);
+    const fs::path script = pasta / "reporte.RepK";
+    ambiente.Correr_Ok(ambiente.Linha(caso.Argumentos, script));
+    const fs::path lista = pasta / "lido.json";
+    ambiente.Correr_Ok("relatorio script " + Aspas(script.string()) + " -o " + Aspas(lista.string()));
+    Json_Ordenado lido = Json_Ordenado::parse(Ler_Ficheiro(lista), nullptr, false);
+    ASSERT_FALSE(lido.is_discarded());
+
+    bool com_imagens_proprias = false;
+    const auto& paginas_ref = referencia["paginas"];
+    if (lido["paginas"].size() == paginas_ref.size())
+        for (std::size_t p = 0; p < paginas_ref.size(); ++p) {
+            const auto& cr = paginas_ref[p]["comandos"];
+            auto& cl = lido["paginas"][p]["comandos"];
+            if (cr.size() != cl.size()) continue;
+            for (std::size_t k = 0; k < cr.size(); ++k) {
+                if (cr[k]["tipo"] == "ImagemMemoria") com_imagens_proprias = true;
+                const std::string imagem = cr[k].value("imagem", "");
+                if (imagem.rfind("<temporaria>/", 0) != 0) continue;
+                com_imagens_proprias = true;
+                const fs::path copia = cl[k].value("imagem", "");
+                EXPECT_EQ(copia.parent_path(), pasta) << "página " << p + 1 << ", comando " << k + 1;
+                const auto digest = orvalis::Sha256_Ficheiro(copia);
+                EXPECT_EQ(digest ? "sha256:" + *digest : std::string("(sem ficheiro)"),
+                          cr[k].value("conteudo", ""))
+                    << "página " << p + 1 << ", comando " << k + 1 << ": " << copia;
+                cl[k]["imagem"] = imagem;
+                cl[k]["conteudo"] = cr[k]["conteudo"];
+            }
+        }
+    Comparacao_Json c(Regra_Numeros{0.0});
+    c.Comparar(referencia, lido);
+    EXPECT_EQ(c.Numero(), 0u) << caso.Referencia << " guardada em " << script << " e lida de novo difere em "
+                              << c.Numero() << " valor(es):\n"
+                              << c.Texto();
+
+    if (!com_imagens_proprias) return;
+    for (std::size_t p = 1; p <= paginas_ref.size(); ++p) {
+        const std::string n = std::to_string(p);
+        const fs::path original = pasta / ("original-" + n + ".png"),
+                       de_novo = pasta / ("de_novo-" + n + ".png");
+        ambiente.Correr_Ok(ambiente.Linha(caso.Argumentos + " --dpi 75 --pagina " + n, original));
+        ambiente.Correr_Ok("relatorio script " + Aspas(script.string()) + " --dpi 75 --pagina " + n + " -o " +
+                           Aspas(de_novo.string()));
+        const std::string a = Ler_Ficheiro(original), b = Ler_Ficheiro(de_novo);
+        EXPECT_FALSE(a.empty());
+        EXPECT_TRUE(a == b) << "a página " << n << " desenhada do script difere da do documento: " << original
+                            << " e " << de_novo;
+    }
 }
 
 std::string Nome_Caso(const ::testing::TestParamInfo<Caso>& info) {

@@ -252,3 +252,36 @@ TEST(Texto_Simples, Utf8ValidoOuWindows1252) {
     for (const auto& c : casos)
         EXPECT_EQ(Texto_Simples_Utf8(c.Bytes), c.Esperado) << c.Bytes;
 }
+
+// What a file holds that the reader does not keep is named before a save would lose it; what the
+// reader skips anyway (header, style sheet, groups marked \*) and values that change nothing do not
+// count.
+TEST(Rtf, Formatacao_Nao_Guardada_Por_Tipo) {
+    const std::string pagina = "tamanho e margens da página", limites = "limites de parágrafo",
+                      linhas = "espaçamento entre linhas", tabelas = "tabelas dentro de tabelas";
+    const struct {
+        const char* Rtf;
+        std::vector<std::string> Esperado;
+    } casos[] = {
+        {R"({\rtf1\ansi Simples\par})", {}},
+        {R"({\rtf1\paperw11906\paperh16838\margl1134\margr1134 Texto\par})", {pagina}},
+        {R"({\rtf1\landscape Texto\par})", {pagina}},
+        {R"({\rtf1\pard\brdrb\brdrs\brdrw10\brsp20 Sublinhado\par})", {limites}},
+        {R"({\rtf1\pard\box\brdrs Caixa\par})", {limites}},
+        {R"({\rtf1\pard\sl360\slmult1 Linha e meia\par})", {linhas}},
+        {R"({\rtf1\pard\sl0 Normal\par})", {}},
+        {R"({\rtf1\trowd\cellx2000\intbl\itap1 A\cell\row})", {}},
+        {R"({\rtf1\trowd\cellx4000\intbl {\itap2\trowd\cellx1000 B\nestcell{\nesttableprops\nestrow}}\cell\row})",
+         {tabelas}},
+        {R"({\rtf1\margl1000\pard\brdrt\brdrs\sl240 T\par})", {pagina, limites, linhas}},
+        // Skipped by the reader anyway: nothing more is lost.
+        {R"({\rtf1{\header\pard\brdrb\brdrs Cabeçalho\par}Texto\par})", {}},
+        {R"({\rtf1{\stylesheet{\s1\sl360 Normal;}}Texto\par})", {}},
+        {R"({\rtf1{\*\pgdsc\paperw11906 x}Texto\par})", {}},
+        // Escaped text and \bin data are not control words.
+        {R"({\rtf1 \\sl360 e \'5csl360\par})", {}},
+        {"{\\rtf1 {\\bin4 \\sl2}\\par}", {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Formatacao_Nao_Guardada(c.Rtf), c.Esperado) << c.Rtf;
+}

@@ -1,8 +1,11 @@
 #include "Apoio_Testes.hpp"
+#include "core/Pastas.hpp"
 #include "report/Limites_Reporte.hpp"
 #include "report/Script_Reporte.hpp"
 #include "report/UCanvas.hpp"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <sstream>
@@ -544,8 +547,30 @@ TEST(Script_Reporte, Escrita_Exacta_De_Duas_Paginas) {
     EXPECT_EQ(saida.str(), esperado);
 }
 
-// What a saved script keeps comes back: page, header and footer types and both lists; the pages
-// come back without content and without body blocks.
+// Every field of two commands, as a listing compares them.
+void Esperar_Iguais(const TComandos& a, const TComandos& b, const std::string& onde) {
+    const TSettings &x = a.Settings, &y = b.Settings;
+    EXPECT_EQ(a.Tipo, b.Tipo) << onde;
+    EXPECT_EQ(x.Largura_Caneta, y.Largura_Caneta) << onde;
+    EXPECT_EQ(x.Cor_Caneta, y.Cor_Caneta) << onde;
+    EXPECT_EQ(x.Estilo_Caneta, y.Estilo_Caneta) << onde;
+    EXPECT_EQ(x.Cor_Pincel, y.Cor_Pincel) << onde;
+    EXPECT_EQ(x.Texto.Ver(), y.Texto.Ver()) << onde;
+    EXPECT_EQ(x.Fonte.Ver(), y.Fonte.Ver()) << onde;
+    EXPECT_EQ(x.Tamanho_Fonte, y.Tamanho_Fonte) << onde;
+    EXPECT_EQ(x.Cor_Fonte, y.Cor_Fonte) << onde;
+    EXPECT_EQ(x.Estilo_Fonte, y.Estilo_Fonte) << onde;
+    EXPECT_EQ(x.Transparente, y.Transparente) << onde;
+    EXPECT_EQ(x.Sombra, y.Sombra) << onde;
+    EXPECT_EQ(x.Cor_Sombra, y.Cor_Sombra) << onde;
+    EXPECT_EQ(std::vector<int>({x.X1, x.Y1, x.X2, x.Y2, x.P1, x.P2, x.Angulo}),
+              std::vector<int>({y.X1, y.Y1, y.X2, y.Y2, y.P1, y.P2, y.Angulo}))
+        << onde;
+    EXPECT_EQ(x.Empacotada, y.Empacotada) << onde;
+}
+
+// What a saved script keeps comes back: page, header and footer types, both lists, the body
+// block and the commands.
 TEST(Script_Reporte, Gravar_E_Ler_De_Novo) {
     orvalis_testes::Pasta_Temporaria pasta;
     Leitura origem;
@@ -569,6 +594,13 @@ TEST(Script_Reporte, Gravar_E_Ler_De_Novo) {
                                  "[MRIGHT]9;",
                                  "[MBOTTOM]9;",
                                  "[LINE]1,1,2,2;",
+                                 "[FONT]2;",
+                                 "[FSTYLE]B,U;",
+                                 "[TX]Primeira;",
+                                 "[TX]Segunda;",
+                                 "[DECODE]S;",
+                                 "[CURSOR]3,4;",
+                                 "[PIC]1,30,40;",
                                  "[END PAGE]",
                                  "[CONFIG]",
                                  "[TP]7;",
@@ -586,7 +618,9 @@ TEST(Script_Reporte, Gravar_E_Ler_De_Novo) {
     Leitura copia;
     const Resultado r = Ler_Script(ficheiro, copia.Relatorio, copia.Estado);
     ASSERT_TRUE(r.Ok) << r.Mensagem;
-    EXPECT_EQ(copia.Estado.Fontes, origem.Estado.Fontes);
+    // The lists as they were, followed by the canvas's default font the first page's commands
+    // carry before FONT.
+    EXPECT_EQ(copia.Estado.Fontes, (std::vector<std::string>{"Arial", "Times New Roman", "Courier New"}));
     EXPECT_EQ(copia.Estado.Imagens, origem.Estado.Imagens);
     ASSERT_EQ(copia.Relatorio.NumeroPaginas(), 2);
     for (int i = 1; i <= 2; ++i) {
@@ -595,12 +629,192 @@ TEST(Script_Reporte, Gravar_E_Ler_De_Novo) {
         EXPECT_EQ(b.Tipo(), a.Tipo());
         EXPECT_EQ(b.Cabecalho().Tipo, a.Cabecalho().Tipo);
         EXPECT_EQ(b.Rodape().Tipo, a.Rodape().Tipo);
-        EXPECT_EQ(b.Corpo().Area.Retangulo(), a.Corpo().Area.Retangulo());
-        EXPECT_FALSE(Corpo_Script(b).has_value());
-        EXPECT_TRUE(copia.Comandos(i).empty());
+        EXPECT_EQ(Corpo_Script(b), Corpo_Script(a));
+        ASSERT_EQ(copia.Comandos(i).size(), origem.Comandos(i).size());
+        for (std::size_t k = 0; k < origem.Comandos(i).size(); ++k)
+            Esperar_Iguais(origem.Comandos(i)[k], copia.Comandos(i)[k],
+                           "página " + std::to_string(i) + ", comando " + std::to_string(k + 1));
     }
+    ASSERT_EQ(copia.Comandos(1).size(), 4u);
+    EXPECT_EQ(copia.Comandos(1)[3].Settings.Imagem.Ver(), "Common/Impress/Logo.bmp");
     EXPECT_EQ(copia.Relatorio.Pagina(2)->Tipo(), 7);
     EXPECT_EQ(copia.Relatorio.Pagina(2)->Rodape().Tipo, 3);
+}
+
+// What the format's own commands cannot say is written with this program's additions and comes
+// back whole: negative coordinates and angles, an ellipse box of odd size, a pen style, texts
+// with brackets, percent signs and line ends, every drawing setting a command carries.
+TEST(Script_Reporte, Gravar_Comandos_Que_O_Formato_Nao_Diz) {
+    struct Caso {
+        const char* Nome;
+        std::function<void(TZCanvas&)> Desenhar;
+        const char* Linha_Esperada; // a line the script must hold
+    };
+    const std::vector<Caso> casos = {
+        {"linha com coordenada negativa", [](TZCanvas& c) { c.Linha(-5, 10, 20, -3); },
+         "[SLINE]-5,10,20,-3;"},
+        {"rectângulo rodado para trás", [](TZCanvas& c) { c.Retangulo(10, 10, 50, 30, -30); },
+         "[SRECT]10,10,50,30,-30;"},
+        {"triângulo rodado", [](TZCanvas& c) { c.Triangulo(0, 0, 30, 20, 90); }, "[TRIANGLE]0,0,30,20,90;"},
+        {"rectângulo redondo", [](TZCanvas& c) { c.RetanguloRedondo(1, 2, 30, 40, 7, 9); },
+         "[RRECT]1,2,30,40,7,9;"},
+        {"círculo", [](TZCanvas& c) { c.Circulo(50, 50, 10); }, "[ELLIPSE]50,50,10,10;"},
+        {"elipse de caixa ímpar", [](TZCanvas& c) { c.ElipseCaixa(10, 10, 21, 18); },
+         "[ELLIPSEBOX]10,10,21,18;"},
+        {"elipse fora do papel", [](TZCanvas& c) { c.Elipse(2, 2, 5, 5); }, "[ELLIPSE]2,2,5,5;"},
+        {"estilo da caneta",
+         [](TZCanvas& c) {
+             c.Estilo_Caneta = 2;
+             c.Linha(0, 0, 10, 10);
+         },
+         "[PSTYLE]2;"},
+        {"texto com parênteses rectos", [](TZCanvas& c) { c.EscreverEm(20, 30, "[ TOTAL DAS CARGAS ] 5%"); },
+         "[TXE]%5B TOTAL DAS CARGAS %5D 5%25;"},
+        {"texto com mudança de linha", [](TZCanvas& c) { c.EscreverEm(20, 30, "a\r\nb"); }, "[TXE]a%0D%0Ab;"},
+        {"texto com percentagem simples", [](TZCanvas& c) { c.EscreverEm(20, 30, "%41 10%"); },
+         "[TX]%41 10%;"},
+        {"todas as definições",
+         [](TZCanvas& c) {
+             c.Largura_Caneta = 4;
+             c.Cor_Caneta = Cor_RGB(1, 2, 3);
+             c.Cor_Pincel = Cor_RGB(200, 100, 50);
+             c.Fonte = "Verdana";
+             c.Tamanho_Fonte = 14;
+             c.Cor_Fonte = Cor_RGB(9, 8, 7);
+             c.Estilo_Fonte = Fonte_Negrito | Fonte_Italico | Fonte_Sublinhado;
+             c.Transparente = true;
+             c.Sombra = true;
+             c.Cor_Sombra = Cor_RGB(128, 128, 128);
+             c.EscreverEm(5, 6, "Cheio");
+             c.Estilo_Fonte = Fonte_Italico;
+             c.Transparente = false;
+             c.Sombra = false;
+             c.Escrever(" e vazio");
+         },
+         "[FSTYLE]N,B,I,U;"},
+        {"linha que sai do corpo à direita", [](TZCanvas& c) { c.Linha(0, 0, 300, 0); }, "[LINE]0,0,300,0;"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        TZCanvas c;
+        caso.Desenhar(c);
+        TReporte relatorio;
+        TPagina pagina(2, 1, 1);
+        TBloco bloco(0, 0, 297, 210);
+        bloco.AdicionarComandos(c.RetirarComandos());
+        pagina.AdicionarBloco(std::move(bloco));
+        relatorio.AdicionarPagina(std::move(pagina));
+
+        Estado_Script estado;
+        std::ostringstream saida;
+        EXPECT_TRUE(Gravar_Script(saida, relatorio, estado).empty());
+        EXPECT_NE(saida.str().find(std::string(caso.Linha_Esperada) + "\r\n"), std::string::npos)
+            << saida.str();
+
+        Leitura copia;
+        ASSERT_TRUE(copia.Ler(saida.str()).Ok) << copia.Lido.Mensagem;
+        ASSERT_EQ(copia.Relatorio.NumeroPaginas(), 1);
+        const auto a = Comandos_Em_Ordem(*relatorio.Pagina(1));
+        const auto b = Comandos_Em_Ordem(*copia.Relatorio.Pagina(1));
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t k = 0; k < a.size(); ++k)
+            Esperar_Iguais(*a[k], *b[k], "comando " + std::to_string(k + 1));
+    }
+}
+
+// In-memory pictures and pictures of the process's temporary folder would not outlive the
+// program: they are written beside the script, named after it, and come back pixel for pixel.
+// Written to a stream (no folder for them) the pages holding them are named as incomplete, and
+// so are they when the picture files cannot be written.
+TEST(Script_Reporte, Imagens_Guardadas_Ao_Lado_Do_Script) {
+    orvalis_testes::Pasta_Temporaria pasta;
+    Imagem_RGB imagem;
+    imagem.Largura = 3;
+    imagem.Altura = 2;
+    imagem.Pixeis = {Cor_RGB(255, 0, 0), Cor_RGB(0, 255, 0),     Cor_RGB(0, 0, 255),
+                     Cor_RGB(1, 2, 3),   Cor_RGB(250, 251, 252), Cor_RGB(128, 64, 32)};
+    const auto temporaria = orvalis::Pasta_Temporaria() / "grafico_teste.bmp";
+    orvalis_testes::Escrever_Ficheiro(temporaria, Bitmap_24(imagem));
+
+    TReporte relatorio;
+    for (int p = 0; p < 3; ++p) {
+        TZCanvas c;
+        c.Linha(1, 1, 2, 2);
+        if (p == 1) {
+            c.ImagemMemoria(10, 20, 60, 50, imagem, 7);
+            c.ImagemMemoria(70, 20, 90, 30, Imagem_RGB{}, 0); // empty: draws nothing, kept as such
+        }
+        if (p == 2) c.Imagem(5, 5, 50, 40, temporaria.string());
+        TPagina pagina(1, 0, 0);
+        TBloco bloco(0, 0, 210, 297);
+        bloco.AdicionarComandos(c.RetirarComandos());
+        pagina.AdicionarBloco(std::move(bloco));
+        relatorio.AdicionarPagina(std::move(pagina));
+    }
+
+    std::ostringstream saida;
+    EXPECT_EQ(Gravar_Script(saida, relatorio, Estado_Script{}), (std::vector<int>{2, 3}));
+
+    const auto ficheiro = pasta / "obra.RepK";
+    const Resultado gravado = Gravar_Script(ficheiro, relatorio, Estado_Script{});
+    ASSERT_TRUE(gravado) << gravado.Mensagem;
+    EXPECT_TRUE(std::filesystem::is_regular_file(pasta / "obra_1.bmp"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(pasta / "obra_2.bmp"));
+    // A folder in the place of a picture file: the script is written, and says which page is not.
+    std::filesystem::create_directory(pasta / "falha_1.bmp");
+    const Resultado r = Gravar_Script(pasta / "falha.RepK", relatorio, Estado_Script{});
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.Mensagem, "O reporte foi guardado, mas a página 2 não ficou completa: há desenhos que o "
+                          "script não consegue guardar ou imagens que não foi possível gravar junto dele.");
+    EXPECT_TRUE(std::filesystem::is_regular_file(pasta / "falha.RepK"));
+
+    std::filesystem::remove(temporaria); // gone, as at the program's end
+
+    Leitura copia;
+    ASSERT_TRUE(Ler_Script(ficheiro, copia.Relatorio, copia.Estado).Ok);
+    ASSERT_EQ(copia.Relatorio.NumeroPaginas(), 3);
+    const auto& memoria = copia.Comandos(2);
+    ASSERT_EQ(memoria.size(), 3u);
+    ASSERT_EQ(memoria[1].Tipo, T_Tipo_Comando::ImagemMemoria);
+    ASSERT_NE(memoria[1].Imagem, nullptr);
+    EXPECT_EQ(memoria[1].Imagem->Numero, 7);
+    EXPECT_EQ(memoria[1].Imagem->Cor.Largura, 3);
+    EXPECT_EQ(memoria[1].Imagem->Cor.Pixeis, imagem.Pixeis);
+    EXPECT_EQ(memoria[1].Imagem->Cinzento.Pixeis, Em_Cinzento(imagem).Pixeis);
+    EXPECT_EQ(std::vector<int>({memoria[1].Settings.X1, memoria[1].Settings.Y1, memoria[1].Settings.X2,
+                                memoria[1].Settings.Y2}),
+              std::vector<int>({10, 20, 60, 50}));
+    ASSERT_EQ(memoria[2].Tipo, T_Tipo_Comando::ImagemMemoria);
+    EXPECT_TRUE(memoria[2].Imagem == nullptr || memoria[2].Imagem->Cor.Vazia());
+
+    const auto& ficheiro_imagem = copia.Comandos(3);
+    ASSERT_EQ(ficheiro_imagem.size(), 2u);
+    const std::filesystem::path copia_imagem(ficheiro_imagem[1].Settings.Imagem.Win1252());
+    EXPECT_EQ(copia_imagem, pasta / "obra_2.bmp");
+    EXPECT_EQ(orvalis_testes::Ler_Ficheiro(copia_imagem), Bitmap_24(imagem));
+}
+
+// The bitmap form of in-memory pictures: what is written reads back; damaged files are refused.
+TEST(Script_Reporte, Bitmap_24_Ida_E_Volta) {
+    Imagem_RGB imagem;
+    imagem.Largura = 5; // rows padded to 16 bytes
+    imagem.Altura = 3;
+    for (int i = 0; i < 15; ++i)
+        imagem.Pixeis.push_back(Cor_RGB(i * 17, 255 - i, i * 3));
+    const std::string bytes = Bitmap_24(imagem);
+    EXPECT_EQ(bytes.size(), 54u + 16u * 3u);
+    Imagem_RGB lida;
+    ASSERT_TRUE(Ler_Bitmap(bytes, lida));
+    EXPECT_EQ(lida.Largura, 5);
+    EXPECT_EQ(lida.Altura, 3);
+    EXPECT_EQ(lida.Pixeis, imagem.Pixeis);
+    for (const std::string& mau : {std::string(), bytes.substr(0, 60), "BM" + std::string(60, '\0'),
+                                   std::string("XY") + bytes.substr(2)}) {
+        Imagem_RGB nada;
+        EXPECT_FALSE(Ler_Bitmap(mau, nada));
+        EXPECT_TRUE(nada.Vazia());
+    }
+    EXPECT_TRUE(Bitmap_24(Imagem_RGB{}).empty());
 }
 
 TEST(Script_Reporte, Gravar_Falha_Com_Mensagem) {

@@ -158,3 +158,29 @@ TEST_F(Editor, FecharComAlteracoesPergunta) {
     e->close();
     EXPECT_FALSE(e->isVisible());
 }
+
+// A file with formatting the editor does not keep: a save asks first; "Não" leaves the file as it
+// was, "Sim" saves and, the file then holding only what the editor keeps, the next save asks no
+// more. A file without such formatting never asks, whatever the answer would be.
+TEST_F(Editor, FormatacaoQueSePerdePerguntaAntesDeGuardar) {
+    const std::string original = "{\\rtf1\\paperw11906\\margl1134 {\\pard\\brdrb\\brdrs\\sl360 Titulo\\par}}";
+    const auto e = Abrir(pasta_ / "memoria.rtf", original);
+    e->Texto()->textCursor().insertText(QStringLiteral("Novo "));
+    Definir_Resposta_Automatica(Resultado_Nao);
+    EXPECT_FALSE(e->Guardar());
+    EXPECT_EQ(orvalis_testes::Ler_Ficheiro(pasta_ / "memoria.rtf"), original);
+    EXPECT_TRUE(e->Texto()->document()->isModified());
+
+    Definir_Resposta_Automatica(Resultado_Sim);
+    EXPECT_TRUE(e->Guardar());
+    EXPECT_NE(orvalis_testes::Ler_Ficheiro(pasta_ / "memoria.rtf"), original);
+    Definir_Resposta_Automatica(Resultado_Nao);
+    e->Texto()->textCursor().insertText(QStringLiteral("Mais "));
+    EXPECT_TRUE(e->Guardar());
+
+    const auto simples = Abrir(pasta_ / "simples.rtf", "{\\rtf1 Texto\\par}");
+    simples->Texto()->textCursor().insertText(QStringLiteral("x"));
+    Definir_Resposta_Automatica(Resultado_Cancelar);
+    EXPECT_TRUE(simples->Guardar());
+    Definir_Resposta_Automatica(Resultado_Nao);
+}

@@ -3,6 +3,7 @@
 #include "core/rtf/Texto_Utf8.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -716,6 +717,83 @@ Resultado Ler_Rtf(std::string_view bytes, Documento& destino, std::size_t* posic
     return Resultado::Falha("Documento RTF danificado no byte " + std::to_string(falha->Posicao) +
                                 " (linha " + std::to_string(linha) + "): " + falha->Motivo + ".",
                             linha);
+}
+
+std::vector<std::string> Formatacao_Nao_Guardada(std::string_view s) {
+    static const std::unordered_set<std::string_view> pagina = {"paperw", "paperh", "margl",    "margr",
+                                                                "margt",  "margb",  "landscape"};
+    static const std::unordered_set<std::string_view> limites = {"box",   "brdrt", "brdrb",
+                                                                 "brdrl", "brdrr", "brdrbtw"};
+    std::vector<std::string> achados;
+    auto juntar = [&achados](const char* nome) {
+        if (std::find(achados.begin(), achados.end(), nome) == achados.end()) achados.emplace_back(nome);
+    };
+    // Depth of each group and the depth below which everything is skipped (0: nothing skipped).
+    int profundidade = 0, ignorar_abaixo = 0;
+    bool inicio_grupo = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '{') {
+            ++profundidade;
+            inicio_grupo = true;
+            continue;
+        }
+        if (c == '}') {
+            if (ignorar_abaixo != 0 && profundidade <= ignorar_abaixo) ignorar_abaixo = 0;
+            --profundidade;
+            inicio_grupo = false;
+            continue;
+        }
+        if (c != '\\') {
+            inicio_grupo = false;
+            continue;
+        }
+        if (i + 1 >= s.size()) break;
+        const char d = s[i + 1];
+        const bool era_inicio = inicio_grupo;
+        inicio_grupo = false;
+        if (!std::isalpha(static_cast<unsigned char>(d))) {
+            // A control symbol: "\*" marks its group as one to skip when unknown.
+            if (d == '*' && era_inicio && ignorar_abaixo == 0) ignorar_abaixo = profundidade;
+            if (d == '\'') i += 2;
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < s.size() && std::isalpha(static_cast<unsigned char>(s[j])) && j - i <= 32)
+            ++j;
+        const std::string_view nome = s.substr(i + 1, j - i - 1);
+        bool negativo = false;
+        if (j < s.size() && s[j] == '-') negativo = true, ++j;
+        long valor = 0;
+        bool com_valor = false;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
+            if (valor < 100000000) valor = valor * 10 + (s[j] - '0');
+            com_valor = true;
+            ++j;
+        }
+        if (negativo) valor = -valor;
+        if (j < s.size() && s[j] == ' ') ++j;
+        i = j - 1;
+        if (nome == "bin" && com_valor && valor > 0) {
+            i += static_cast<std::size_t>(std::min<long>(valor, static_cast<long>(s.size())));
+            continue;
+        }
+        if (ignorar_abaixo != 0) continue;
+        if (era_inicio && Destinos_Ignorados().count(nome) && nome != "pn") {
+            ignorar_abaixo = profundidade;
+            continue;
+        }
+        if (pagina.count(nome))
+            juntar("tamanho e margens da página");
+        else if (limites.count(nome))
+            juntar("limites de parágrafo");
+        else if (nome == "sl" && com_valor && valor != 0)
+            juntar("espaçamento entre linhas");
+        else if ((nome == "itap" && valor > 1) || nome == "nestcell" || nome == "nestrow")
+            juntar("tabelas dentro de tabelas");
+    }
+    return achados;
 }
 
 } // namespace orvalis::rtf

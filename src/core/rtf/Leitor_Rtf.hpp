@@ -16,7 +16,9 @@
 #include "core/rtf/Documento_Rtf.hpp"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvalis::rtf {
 
@@ -26,5 +28,15 @@ bool Parece_Rtf(std::string_view bytes);
 // Reads the whole document into `destino` (left untouched on failure). On failure `posicao`, when
 // given, receives the 0-based byte offset named in the message; Resultado::Linha holds its line.
 Resultado Ler_Rtf(std::string_view bytes, Documento& destino, std::size_t* posicao = nullptr);
+
+// What an RTF file holds that the reader does not keep, so that a save would lose it, named for
+// the user in the order found: "tamanho e margens da página" (\paperw, \paperh, \margl, \margr,
+// \margt, \margb, \landscape), "limites de parágrafo" (\box, \brdrt, \brdrb, \brdrl, \brdrr,
+// \brdrbtw), "espaçamento entre linhas" (\sl with a value other than 0) and "tabelas dentro de
+// tabelas" (\itap above 1, \nestcell, \nestrow). Control words inside the parts the reader skips
+// anyway (header, footer, style sheet, pictures, groups marked \*) do not count: the text is
+// scanned as a control-word stream, \bin data and escaped characters skipped. Empty for a file
+// that loses nothing.
+std::vector<std::string> Formatacao_Nao_Guardada(std::string_view bytes);
 
 } // namespace orvalis::rtf

@@ -83,4 +83,38 @@ int Imprimir_Pagina(QPagedPaintDevice& impressora, const TReporte& reporte, int 
     return impressas;
 }
 
+int Imprimir_Paginas(QPagedPaintDevice& impressora, const TReporte& reporte,
+                     const std::vector<Impressao_Pagina>& paginas, int alvo,
+                     const std::function<bool()>& falhou) {
+    if (alvo < 1 || alvo > 17) return 0;
+    int folhas = 0;
+    for (const Impressao_Pagina& p : paginas) {
+        if (reporte.Pagina(p.Pagina) == nullptr) return 0;
+        folhas += std::clamp(p.Copias, 0, Maximo_Copias);
+    }
+    if (folhas == 0) return 0;
+
+    QPainter pintor;
+    bool primeira = true;
+    for (const Impressao_Pagina& p : paginas) {
+        const int tipo = reporte.Pagina(p.Pagina)->Tipo();
+        for (int k = 0; k < std::clamp(p.Copias, 0, Maximo_Copias); ++k) {
+            // The paper is set before the sheet is begun: it takes effect on that sheet.
+            Definir_Papel(impressora, tipo, alvo);
+            if (primeira) {
+                if (!pintor.begin(&impressora)) return 0;
+                primeira = false;
+            } else if (!impressora.newPage()) {
+                pintor.end();
+                return 0;
+            }
+            const Parametros_Desenho mapa = Mapa_Impressao(impressora, tipo, alvo);
+            Desenhar_Pagina_Impressa(pintor, impressora.logicalDpiX(), reporte, p.Pagina, mapa);
+        }
+    }
+    if (!pintor.end()) return 0;
+    if (falhou && falhou()) return 0;
+    return folhas;
+}
+
 } // namespace orvalis

@@ -2,10 +2,12 @@
 // Printing one report page on a printer: the paper and orientation for the first four targets, the
 // printer's metrics in millimetres, the scale from the page's format to the paper's and the
 // offsets, then n copies, each its own document.
+#include "report/Calculos_Impressao.hpp"
 #include "report/UReporte.hpp"
 
 #include <QPagedPaintDevice>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -35,6 +37,15 @@ bool Desenhar_Pagina_Impressa(QPainter& pintor, int dpi, const TReporte& reporte
 int Imprimir_Pagina(QPagedPaintDevice& impressora, const TReporte& reporte, int n, int alvo, int copias,
                     const std::function<bool()>& falhou = {});
 
+// Prints a whole print (the pages in order, each as many times as its copies) as ONE document on
+// the device: one print job, each sheet a new page of it, each with the paper its page asks for.
+// falhou, when given, is asked once at the end whether the device reported an error. Returns the
+// sheets printed: all of them, or 0 when the job could not be begun or failed; nothing is printed
+// when a page is outside the report or the target outside 1..17.
+int Imprimir_Paginas(QPagedPaintDevice& impressora, const TReporte& reporte,
+                     const std::vector<Impressao_Pagina>& paginas, int alvo,
+                     const std::function<bool()>& falhou = {});
+
 } // namespace orvalis
 
 #if defined(QT_PRINTSUPPORT_LIB)
@@ -51,6 +62,16 @@ inline int Imprimir_Pagina(QPrinter& impressora, const TReporte& reporte, int n,
                                return impressora.printerState() == QPrinter::Error ||
                                       impressora.printerState() == QPrinter::Aborted;
                            });
+}
+
+inline int Imprimir_Paginas(QPrinter& impressora, const TReporte& reporte,
+                            const std::vector<Impressao_Pagina>& paginas, int alvo) {
+    impressora.setDocName(QString::fromLatin1(Titulo_Trabalho_Impressao));
+    return Imprimir_Paginas(static_cast<QPagedPaintDevice&>(impressora), reporte, paginas, alvo,
+                            [&impressora] {
+                                return impressora.printerState() == QPrinter::Error ||
+                                       impressora.printerState() == QPrinter::Aborted;
+                            });
 }
 
 } // namespace orvalis

@@ -115,16 +115,6 @@ Resultado Gravar_Imagem(const QImage& imagem, const fs::path& destino, Formato_I
     return Resultado::Feito();
 }
 
-fs::path Nome_Exportacao(const fs::path& escolhido, Formato_Imagem formato) {
-    const std::string nome = escolhido.filename().string();
-    std::string base = nome.substr(0, nome.find('.'));
-    if (base.empty()) base = "Pagina";
-    const char* extensao = formato == Formato_Imagem::Jpeg  ? ".JPEG"
-                           : formato == Formato_Imagem::Png ? ".PNG"
-                                                            : ".BMP";
-    return escolhido.parent_path() / (base + extensao);
-}
-
 Resultado Exportar_Pagina(const TReporte& reporte, int n, const fs::path& escolhido, Formato_Imagem formato,
                           int dpi, int bits, fs::path* gravado) {
     if (reporte.Pagina(n) == nullptr) {
@@ -136,13 +126,9 @@ Resultado Exportar_Pagina(const TReporte& reporte, int n, const fs::path& escolh
     if (imagem.isNull()) {
         return Resultado::Falha("Não há memória para a imagem da página.");
     }
-    const fs::path destino = Nome_Exportacao(escolhido, formato);
-    if (Resultado r = Gravar_Imagem(imagem, destino, formato, dpi); !r) return r;
-    // The file the user chose is replaced by the export; when the export carries another name
-    // the chosen file goes, as it would have been overwritten.
-    std::error_code e;
-    if (!fs::equivalent(escolhido, destino, e) && fs::is_regular_file(escolhido, e)) fs::remove(escolhido, e);
-    if (gravado != nullptr) *gravado = destino;
+    const Destino_Imagem destino = Destino_Exportacao(escolhido, formato);
+    if (Resultado r = Gravar_Imagem(imagem, destino.Caminho, destino.Formato, dpi); !r) return r;
+    if (gravado != nullptr) *gravado = destino.Caminho;
     return Resultado::Feito();
 }
 

@@ -3,6 +3,7 @@
 // whole report as one PDF whose text stays text. Every file is written to a temporary file beside
 // it and renamed into place, so a failed export leaves no half-written file.
 #include "core/Resultado.hpp"
+#include "report/Calculos_Impressao.hpp"
 #include "report/UReporte.hpp"
 
 #include <QImage>
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace orvalis {
-
-enum class Formato_Imagem { Bitmap, Jpeg, Png };
 
 // Page n of the report drawn on a white image of round(width x d / 25.4) x round(height x d / 25.4)
 // pixels (page size from the page's type), offsets 0, zoom d / 96, 96 / 25.4 pixels per mm, so one
@@ -25,13 +24,9 @@ QImage Desenhar_Pagina_Imagem(const TReporte& reporte, int n, int dpi, int bits 
 Resultado Gravar_Imagem(const QImage& imagem, const std::filesystem::path& destino, Formato_Imagem formato,
                         int dpi);
 
-// The name an export writes for a chosen name: the chosen name up to the first "." of its file
-// name, then ".BMP" or ".JPEG" (a point in a folder name does not cut the path).
-std::filesystem::path Nome_Exportacao(const std::filesystem::path& escolhido, Formato_Imagem formato);
-
 // The export of the viewer: page n at d dots per inch (use Dpi_Exportacao for the choice) in the
-// given colour depth, to Nome_Exportacao(escolhido). The chosen file is removed once the new one
-// is in place. The written path in gravado.
+// given colour depth, to the file and in the format Destino_Exportacao gives for the chosen name
+// and the filter's format (the extension the user typed decides). The written path in gravado.
 Resultado Exportar_Pagina(const TReporte& reporte, int n, const std::filesystem::path& escolhido,
                           Formato_Imagem formato, int dpi, int bits,
                           std::filesystem::path* gravado = nullptr);

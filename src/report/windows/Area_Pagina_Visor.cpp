@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace orvalis {
 namespace {
@@ -62,6 +63,17 @@ void Area_Pagina_Visor::paintEvent(QPaintEvent* evento) {
 void Area_Pagina_Visor::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     emit Redimensionada();
+}
+
+void Area_Pagina_Visor::wheelEvent(QWheelEvent* evento) {
+    const QPoint angulo = evento->angleDelta();
+    const bool ctrl = (evento->modifiers() & Qt::ControlModifier) != 0;
+    // Shift turns the wheel's scroll across the page, as elsewhere on the desktop.
+    if ((evento->modifiers() & Qt::ShiftModifier) && angulo.x() == 0)
+        emit Roda(angulo.y(), 0, ctrl);
+    else
+        emit Roda(angulo.x(), angulo.y(), ctrl);
+    evento->accept();
 }
 
 void Area_Pagina_Visor::mousePressEvent(QMouseEvent* evento) {

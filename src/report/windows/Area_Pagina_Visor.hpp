@@ -33,6 +33,9 @@ signals:
     void Rectangulo_Largado(int x0, int y0, int x1, int y1);
     // The area changed size: the layout and the page are due again.
     void Redimensionada();
+    // The mouse wheel turned over the area: eighths of a degree across and along (positive away
+    // from the user), and whether Ctrl was held.
+    void Roda(int oitavos_x, int oitavos_y, bool ctrl);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -40,6 +43,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void wheelEvent(QWheelEvent* evento) override;
 
 private:
     TReporte& reporte_;

@@ -249,11 +249,11 @@ bool Configurar_Impressao::Enviar(const Sequencia_Impressao& sequencia, int alvo
     }
     int pedidas = 0, impressas = 0;
     {
+        // The whole print is one job: every page and copy a sheet of one document.
         Cursor_Espera espera;
-        for (const Impressao_Pagina& p : sequencia.Paginas) {
+        for (const Impressao_Pagina& p : sequencia.Paginas)
             pedidas += p.Copias;
-            impressas += Imprimir_Pagina(*impressora_, reporte_, p.Pagina, alvo, p.Copias);
-        }
+        impressas = Imprimir_Paginas(*impressora_, reporte_, sequencia.Paginas, alvo);
     }
     if (impressas < pedidas) {
         Avisar(QStringLiteral("A impressora \"%1\" não imprimiu %2 de %3 páginas.")

@@ -2,9 +2,9 @@
 // What the two print set-up windows share: the line with the page's own format, the printer with
 // its properties, the paper formats the printer offers, the orientation, the number of copies and
 // "&OK" / "&Cancelar". "&OK" reads the fields, then prints the pages the window asks for, in their
-// order, on the printer chosen: on an installed printer each copy is its own document; on the file
-// printer the whole print is one PDF file. A field that cannot be read shows why and prints
-// nothing; the window closes once the print has been sent.
+// order, on the printer chosen, as one print job: on an installed printer one document whose sheets
+// are the pages and copies; on the file printer one PDF file. A field that cannot be read shows why and
+// prints nothing; the window closes once the print has been sent.
 #include "report/Calculos_Impressao.hpp"
 #include "report/UReporte.hpp"
 #include "report/windows/Servicos_Impressao.hpp"

@@ -6,10 +6,33 @@
 #include "report/render/Superficie_QPainter.hpp"
 #include "ui/Conversoes_Qt.hpp"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace orvalis {
+
+int Largura_Legenda_Item(int largura_item) {
+    const auto escritas = Escritas_Legenda(0);
+    int esquerda = escritas[0].X, direita = escritas[0].X;
+    for (const Escrita_Legenda& e : escritas) {
+        esquerda = std::min(esquerda, e.X);
+        direita = std::max(direita, e.X);
+    }
+    // The frame is drawn 3 pixels in from the item's right edge.
+    return largura_item - 3 - direita - 1;
+}
+
+QFont Fonte_Legenda_Item(const QString& legenda, int largura_item) {
+    QFont fonte(Familia_Fonte(Fonte_Legenda_Miniatura));
+    fonte.setBold(true);
+    fonte.setPointSize(Tamanho_Fonte_Legenda_Miniatura);
+    const int espaco = Largura_Legenda_Item(largura_item);
+    while (fonte.pointSize() > 5 && QFontMetrics(fonte).horizontalAdvance(legenda) > espaco)
+        fonte.setPointSize(fonte.pointSize() - 1);
+    return fonte;
+}
 
 // Paints an item: grey frame, the page picture with its shadow and blue border, the caption.
 class Desenho_Miniatura : public QStyledItemDelegate {
@@ -46,11 +69,12 @@ public:
             p->setBrush(Qt::NoBrush);
             p->drawRect(desenho);
 
-            QFont fonte(Familia_Fonte(Fonte_Legenda_Miniatura));
-            fonte.setPointSize(Tamanho_Fonte_Legenda_Miniatura);
-            fonte.setBold(true);
+            QString legenda = Qs(Legenda_Miniatura(pagina, folha->Tipo()));
+            const QFont fonte = Fonte_Legenda_Item(legenda, item.width());
             p->setFont(fonte);
-            const QString legenda = Qs(Legenda_Miniatura(pagina, folha->Tipo()));
+            // Only a column narrower than any caption at the smallest size shortens it.
+            legenda =
+                QFontMetrics(fonte).elidedText(legenda, Qt::ElideRight, Largura_Legenda_Item(item.width()));
             const int base = QFontMetrics(fonte).ascent();
             for (const Escrita_Legenda& e : Escritas_Legenda(item.height())) {
                 p->setPen(Cor_Programa(e.Cor));
@@ -71,7 +95,10 @@ Miniaturas_Visor::Miniaturas_Visor(TReporte& reporte, Modelo_Visor_Reporte& mode
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setFrameShape(QFrame::NoFrame);
-    connect(this, &QListWidget::itemDoubleClicked, this,
+    // One click (or Enter on the item with the focus) goes to the page; a double click too.
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit Pagina_Pedida(row(item) + 1); });
+    connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit Pagina_Pedida(row(item) + 1); });
 }
 

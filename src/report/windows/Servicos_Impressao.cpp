@@ -17,9 +17,6 @@ namespace orvalis {
 namespace {
 
 const QString Filtro_PDF = QStringLiteral("PDF (*.pdf)");
-// The picture filters in the order of the formats they choose.
-const QStringList Filtros_Imagem{QStringLiteral("Bitmaps (*.bmp)"),
-                                 QStringLiteral("JPEG Image File (*.jpeg)")};
 
 std::vector<std::pair<int, int>> Papeis_Da(const QPrinterInfo& info) {
     std::vector<std::pair<int, int>> r;
@@ -58,6 +55,22 @@ std::optional<std::filesystem::path> Dialogo_Gravar(QWidget* pai, const QString&
 
 } // namespace
 
+QStringList Filtros_Exportacao() {
+    return {QStringLiteral("Imagem bitmap (*.bmp)"), QStringLiteral("Imagem JPEG (*.jpeg *.jpg)"),
+            QStringLiteral("Imagem PNG (*.png)")};
+}
+
+Formato_Imagem Formato_Do_Filtro(int indice) {
+    switch (indice) {
+    case 1:
+        return Formato_Imagem::Jpeg;
+    case 2:
+        return Formato_Imagem::Png;
+    default:
+        return Formato_Imagem::Bitmap;
+    }
+}
+
 Servicos_Impressao Servicos_Do_Sistema() {
     Servicos_Impressao s;
     s.Impressoras = Impressoras_Do_Sistema;
@@ -75,10 +88,11 @@ Servicos_Impressao Servicos_Do_Sistema() {
     };
     s.Escolher_Imagem = [](QWidget* pai) -> std::optional<Escolha_Imagem> {
         int filtro = 0;
+        // No default suffix: the extension the user types decides the format (Destino_Exportacao).
         auto caminho =
-            Dialogo_Gravar(pai, QStringLiteral("Exportar página"), Filtros_Imagem, QString(), &filtro);
+            Dialogo_Gravar(pai, QStringLiteral("Exportar página"), Filtros_Exportacao(), QString(), &filtro);
         if (!caminho) return std::nullopt;
-        return Escolha_Imagem{*caminho, filtro == 1 ? Formato_Imagem::Jpeg : Formato_Imagem::Bitmap};
+        return Escolha_Imagem{*caminho, Formato_Do_Filtro(filtro)};
     };
     s.Avisar = [](QWidget* pai, const QString& titulo, const QString& mensagem) {
         Dialogo(titulo, mensagem, QString(), QStringLiteral("TErro"), pai);

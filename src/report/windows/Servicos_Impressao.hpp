@@ -3,7 +3,10 @@
 // printer device to print on, the printer's own properties, the file dialogs and the messages.
 // The windows take them from one replaceable set, so that tests and batch runs answer instead of
 // the system and the user.
+#include "report/Calculos_Impressao.hpp"
+
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,8 +18,6 @@ class QPrinter;
 class QWidget;
 
 namespace orvalis {
-
-enum class Formato_Imagem;
 
 struct Impressora_Disponivel {
     QString Nome;
@@ -53,6 +54,11 @@ struct Servicos_Impressao {
 };
 
 inline const QString Nome_Impressora_PDF = QStringLiteral("Ficheiro PDF");
+
+// The filters of the export's picture dialog, in Portuguese, and the format each chooses for a
+// name typed without a picture extension (index in the list; anything else: bitmap).
+QStringList Filtros_Exportacao();
+Formato_Imagem Formato_Do_Filtro(int indice);
 
 // The system's: printers from the print system, Qt's page set-up and file dialogs, the program's
 // message box.

@@ -1,6 +1,7 @@
 #include "report/windows/UFRView.hpp"
 
 #include "core/UN_VarGlobal.hpp"
+#include "report/Geometria_Visor.hpp"
 #include "report/Script_Reporte.hpp"
 #include "report/Textos_Visor_Reporte.hpp"
 #include "report/windows/Area_Pagina_Visor.hpp"
@@ -263,6 +264,7 @@ void TFRView::Criar_Corpo() {
     connect(area_, &Area_Pagina_Visor::Redimensionada, this, [this] { modelo_.Pedir_Redesenho(); });
     connect(area_, &Area_Pagina_Visor::Arrasto_Iniciado, this, [this] { relogio_->stop(); });
     connect(area_, &Area_Pagina_Visor::Rectangulo_Largado, this, &TFRView::Rectangulo_Largado);
+    connect(area_, &Area_Pagina_Visor::Roda, this, &TFRView::Rodar);
     connect(area_, &Area_Pagina_Visor::Cursor_Movido, this,
             [this](int x, int y) { painel_cursor_->setText(Qs(modelo_.Texto_Posicao(x, y))); });
 
@@ -347,6 +349,28 @@ void TFRView::Rectangulo_Largado(int x0, int y0, int x1, int y1) {
     if (efeito == Efeito_Rectangulo::Nada) return;
     Actualizar_Zoom();
     Tique();
+}
+
+void TFRView::Rodar(int oitavos_x, int oitavos_y, bool ctrl) {
+    if (modelo_.Pagina() < 1) return;
+    if (ctrl) {
+        resto_zoom_ += oitavos_y;
+        const int passos = Passos_Zoom_Roda(resto_zoom_);
+        resto_zoom_ -= passos * 120;
+        for (int k = 0; k < passos; ++k)
+            modelo_.Aumentar();
+        for (int k = 0; k > passos; --k)
+            modelo_.Diminuir();
+        if (passos != 0) Actualizar_Zoom();
+        return;
+    }
+    // Each bar moves the page when it is shown (the page does not fit that way).
+    if (oitavos_y != 0 && barra_v_->isVisible())
+        barra_v_->setValue(
+            Posicao_Apos_Roda(barra_v_->value(), oitavos_y, barra_v_->minimum(), barra_v_->maximum()));
+    if (oitavos_x != 0 && barra_h_->isVisible())
+        barra_h_->setValue(
+            Posicao_Apos_Roda(barra_h_->value(), oitavos_x, barra_h_->minimum(), barra_h_->maximum()));
 }
 
 void TFRView::Coluna_Movida(int largura) {

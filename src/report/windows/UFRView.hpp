@@ -63,6 +63,7 @@ private:
     bool Tecla_Zoom(QKeyEvent* evento);
     void Coluna_Movida(int largura);
     void Rectangulo_Largado(int x0, int y0, int x1, int y1);
+    void Rodar(int oitavos_x, int oitavos_y, bool ctrl);
 
     TReporte& reporte_;
     Modelo_Visor_Reporte modelo_;
@@ -81,6 +82,7 @@ private:
     QAction* preto_branco_ = nullptr;
     QToolButton* botao_miniaturas_ = nullptr;
     QTimer* relogio_ = nullptr;
+    int resto_zoom_ = 0; // parts of a wheel notch (touchpads) not yet turned into a zoom step
 };
 
 } // namespace orvalis

@@ -397,7 +397,11 @@ TEST_F(Janela_Gestor, DescritivaEditaAMemoriaDoProjectoNuncaOModelo) {
         QTextCursor c(e->Texto()->document());
         c.insertText(QStringLiteral("Obra: edifício de habitação, piso 2"));
         c.insertBlock();
+        // The template's page margins, borders and line spacing are not kept by the editor: the
+        // save asks first, and is confirmed here.
+        Definir_Resposta_Automatica(Resultado_Sim);
         guardou = e->Guardar();
+        Definir_Resposta_Automatica(Resultado_Nao);
         e->reject();
     });
     Botao(*g, "Descritiva")->click();

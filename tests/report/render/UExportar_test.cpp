@@ -70,7 +70,8 @@ TEST(UExportar, Bitmap_A4_A_150_dpi_Com_Resolucao_No_Cabecalho) {
     EXPECT_TRUE(Desenhar_Pagina_Imagem(r, 3, 150).isNull());
     EXPECT_TRUE(Desenhar_Pagina_Imagem(r, 0, 150).isNull());
 
-    // A point in a folder name does not cut the path; the chosen file goes, nothing else is left.
+    // The name typed is written as typed (a point in a folder or file name cuts nothing); the file
+    // chosen is replaced, nothing else is left.
     const fs::path pasta_com_ponto = pasta / "obra.2024";
     fs::create_directories(pasta_com_ponto);
     Escrever_Ficheiro(pasta_com_ponto / "laje.final.bmp", "antigo");
@@ -78,8 +79,8 @@ TEST(UExportar, Bitmap_A4_A_150_dpi_Com_Resolucao_No_Cabecalho) {
     Resultado feito =
         Exportar_Pagina(r, 1, pasta_com_ponto / "laje.final.bmp", Formato_Imagem::Bitmap, 150, 24, &gravado);
     ASSERT_TRUE(feito) << feito.Mensagem;
-    EXPECT_EQ(gravado, pasta_com_ponto / "laje.BMP");
-    EXPECT_EQ(Ficheiros(pasta_com_ponto), std::vector<std::string>{"laje.BMP"});
+    EXPECT_EQ(gravado, pasta_com_ponto / "laje.final.bmp");
+    EXPECT_EQ(Ficheiros(pasta_com_ponto), std::vector<std::string>{"laje.final.bmp"});
 
     const std::string bmp = Ler_Ficheiro(gravado);
     ASSERT_GE(bmp.size(), 54u);
@@ -91,7 +92,7 @@ TEST(UExportar, Bitmap_A4_A_150_dpi_Com_Resolucao_No_Cabecalho) {
 
     feito = Exportar_Pagina(r, 2, pasta / "folha", Formato_Imagem::Jpeg, 75, 32, &gravado);
     ASSERT_TRUE(feito) << feito.Mensagem;
-    EXPECT_EQ(gravado, pasta / "folha.JPEG");
+    EXPECT_EQ(gravado, pasta / "folha.jpeg"); // no extension typed: the filter's
     const QImage jpeg(QString::fromStdString(gravado.string()));
     EXPECT_EQ(jpeg.width(), 1240); // A3 turned, 420 mm at 75 dpi
     EXPECT_EQ(jpeg.height(), 877);

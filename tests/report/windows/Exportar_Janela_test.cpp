@@ -70,7 +70,7 @@ private:
 } // namespace
 
 // "Alta ( 600 dpi )" exports at 300 dots per inch: an upright A4 page of 2480 x 3508 pixels whose
-// bitmap header states 11811 pixels per metre, under the chosen name up to its first point.
+// bitmap header states 11811 pixels per metre, under the name chosen.
 TEST(TFExportar, Alta_Resolucao_Exporta_A_300_dpi) {
     Aplicacao app;
     Pasta_Temporaria pasta;
@@ -83,7 +83,7 @@ TEST(TFExportar, Alta_Resolucao_Exporta_A_300_dpi) {
     janela.Botao_Definicao(2)->click();
     ASSERT_TRUE(janela.Exportar()) << sistema.Mensagens.join(QLatin1Char('\n')).toStdString();
 
-    const fs::path gravado = pasta / "pagina.BMP";
+    const fs::path gravado = pasta / "pagina.final.bmp";
     const QImage imagem(QString::fromStdString(gravado.string()));
     EXPECT_EQ(imagem.size(), QSize(2480, 3508));
     const std::string bytes = Ler_Ficheiro(gravado);
@@ -120,4 +120,49 @@ TEST(TFExportar, Pasta_Sem_Escrita_Mantem_O_Que_La_Estava) {
         EXPECT_TRUE(m.startsWith(QStringLiteral("Não foi possível gravar o ficheiro"))) << m.toStdString();
     EXPECT_EQ(Ler_Ficheiro(fechada / "pagina.BMP"), "imagem antiga");
     EXPECT_EQ(Ler_Ficheiro(fechada / "reporte.pdf"), "pdf antigo");
+}
+
+// The picture dialog offers bitmap, JPEG and PNG with Portuguese names; the extension the user
+// typed decides the format and is kept as typed; a name without a picture extension takes the
+// chosen filter's format and extension.
+TEST(TFExportar, Extensao_Escrita_Decide_O_Formato) {
+    EXPECT_EQ(Filtros_Exportacao(), (QStringList{QStringLiteral("Imagem bitmap (*.bmp)"),
+                                                 QStringLiteral("Imagem JPEG (*.jpeg *.jpg)"),
+                                                 QStringLiteral("Imagem PNG (*.png)")}));
+    EXPECT_EQ(Formato_Do_Filtro(2), Formato_Imagem::Png);
+    EXPECT_EQ(Formato_Do_Filtro(1), Formato_Imagem::Jpeg);
+    EXPECT_EQ(Formato_Do_Filtro(0), Formato_Imagem::Bitmap);
+
+    Aplicacao app;
+    const TReporte r = Reporte_Com_Tipos({1});
+    const struct {
+        const char* Escrito;
+        Formato_Imagem Filtro;
+        const char* Gravado;
+        const char* Assinatura; // first bytes of the file
+    } casos[] = {
+        {"planta.png", Formato_Imagem::Bitmap, "planta.png", "\x89PNG"},
+        {"planta.PNG", Formato_Imagem::Jpeg, "planta.PNG", "\x89PNG"},
+        {"planta.jpg", Formato_Imagem::Png, "planta.jpg", "\xFF\xD8\xFF"},
+        {"planta.jpeg", Formato_Imagem::Bitmap, "planta.jpeg", "\xFF\xD8\xFF"},
+        {"planta.bmp", Formato_Imagem::Png, "planta.bmp", "BM"},
+        {"planta", Formato_Imagem::Png, "planta.png", "\x89PNG"},
+        {"planta", Formato_Imagem::Jpeg, "planta.jpeg", "\xFF\xD8\xFF"},
+        {"planta", Formato_Imagem::Bitmap, "planta.bmp", "BM"},
+        {"laje.v2", Formato_Imagem::Png, "laje.v2.png", "\x89PNG"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Escrito);
+        Pasta_Temporaria pasta;
+        Sistema_Teste sistema;
+        sistema.Imagem = Escolha_Imagem{pasta / c.Escrito, c.Filtro};
+        TFExportar janela(r, 1, sistema.Servicos());
+        janela.Botao_Resolucao(0)->click();
+        ASSERT_TRUE(janela.Exportar()) << sistema.Mensagens.join(QLatin1Char('\n')).toStdString();
+        std::vector<std::string> ficheiros;
+        for (const auto& f : fs::directory_iterator(pasta.Caminho))
+            ficheiros.push_back(f.path().filename().string());
+        EXPECT_EQ(ficheiros, std::vector<std::string>{c.Gravado});
+        EXPECT_TRUE(Ler_Ficheiro(pasta / c.Gravado).starts_with(c.Assinatura));
+    }
 }

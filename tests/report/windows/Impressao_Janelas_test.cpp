@@ -1,9 +1,11 @@
 #include "Apoio_Impressao.hpp"
 #include "Apoio_Testes.hpp"
 #include "report/windows/Janelas_Impressao.hpp"
+#include "report/windows/UFRView.hpp"
 #include "report/windows/UPrint1F.hpp"
 #include "report/windows/UPrintRp.hpp"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -200,5 +202,45 @@ TEST(Janelas_Impressao, Impressora_PDF_Ordem_Das_Paginas) {
         EXPECT_EQ(Folhas_Do_PDF(pasta / "reporte.pdf"), c.folhas)
             << c.de.toStdString() << " a " << c.ate.toStdString();
         EXPECT_EQ(sistema.Mensagens, c.aviso.isEmpty() ? QStringList{} : QStringList{c.aviso});
+    }
+}
+
+// "Imprimir" in the viewer of a report of several pages of one format prints every page as one
+// print job: on an installed printer (here a printer writing its job to a PDF file) the job holds
+// all the pages, in order.
+TEST(Janelas_Impressao, Imprimir_Do_Visor_Todas_As_Paginas_Num_So_Trabalho) {
+    Aplicacao app;
+    Pasta_Temporaria pasta;
+    const fs::path saida = pasta / "trabalho.pdf";
+    Sistema_Teste sistema({{QStringLiteral("Laser"), Papel_A4, false}});
+    Servicos_Impressao servicos = sistema.Servicos();
+    int trabalhos = 0;
+    servicos.Abrir_Impressora = [&](const Impressora_Disponivel&) {
+        ++trabalhos;
+        auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        impressora->setOutputFormat(QPrinter::PdfFormat);
+        impressora->setOutputFileName(QString::fromStdString(saida.string()));
+        return impressora;
+    };
+    const Servicos_Impressao antes = Servicos_Impressao_Actuais();
+    Definir_Servicos_Impressao(servicos);
+    TReporte r = Reporte_Com_Tipos({1, 1, 1});
+    TFRView visor(r);
+    visor.show();
+    bool impresso = false;
+    Quando_Aberta<TFPrintR>([&](TFPrintR* janela) {
+        EXPECT_TRUE(janela->Todas()->isChecked());
+        impresso = janela->Imprimir();
+    });
+    visor.findChild<QAction*>(QStringLiteral("AcImprimir"))->trigger();
+    Definir_Servicos_Impressao(antes);
+    EXPECT_TRUE(impresso);
+    EXPECT_EQ(trabalhos, 1);
+    EXPECT_TRUE(sistema.Mensagens.isEmpty()) << sistema.Mensagens.join(QLatin1Char('\n')).toStdString();
+    const std::string pdf = Ler_Ficheiro(saida);
+    const std::regex pagina(R"(/Type\s*/Page[^s])");
+    EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), pagina), std::sregex_iterator()), 3);
+    if (Saida_De("command -v pdftotext")) {
+        EXPECT_EQ(Folhas_Do_PDF(saida), (std::vector<int>{1, 2, 3}));
     }
 }

@@ -1,6 +1,7 @@
 // The report viewer, the busy window and the about box on the offscreen platform: zoom by buttons
 // and keys, the zoom rectangle, the rulers' tick rule, the thumbnail column, report scripts opened
 // in the viewer, and the desktop presentation of a report writer.
+#include "report/Geometria_Visor.hpp"
 #include "report/Script_Reporte.hpp"
 #include "report/UCanvas.hpp"
 #include "report/UReporte.hpp"
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -277,3 +280,71 @@ TEST_F(Visor_Teste, Acerca_Fecha_No_Quarto_Tique) {
 }
 
 } // namespace
+
+// The mouse wheel over the page scrolls it (down the page when turned towards the user, never past
+// the end) and, with Ctrl held, zooms one step a notch.
+TEST_F(Visor_Teste, Roda_Desloca_A_Pagina_E_Com_Ctrl_Amplia) {
+    TReporte r = Reporte_Teste(1);
+    TFRView v(r);
+    Mostrar(v);
+    for (int k = 0; k < 5; ++k)
+        Filho<QAction>(v, "AcAumentar")->trigger();
+    v.Tique();
+    QScrollBar* barra = Filho<QScrollBar>(v, "V_SBar");
+    ASSERT_TRUE(barra->isVisible());
+    ASSERT_EQ(barra->value(), 0);
+    auto rodar = [&](int oitavos, Qt::KeyboardModifiers teclas) {
+        const QPointF centro = v.Area()->rect().center();
+        QWheelEvent roda(centro, v.Area()->mapToGlobal(centro), QPoint(), QPoint(0, oitavos), Qt::NoButton,
+                         teclas, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(v.Area(), &roda);
+        v.Tique();
+    };
+    rodar(-120, Qt::NoModifier);
+    EXPECT_EQ(barra->value(), Passo_Roda);
+    EXPECT_LT(v.Modelo().Desvio_Y(), 0);
+    rodar(-120 * 1000, Qt::NoModifier);
+    EXPECT_EQ(barra->value(), barra->maximum());
+    rodar(120 * 1000, Qt::NoModifier);
+    EXPECT_EQ(barra->value(), 0);
+
+    const double zoom = v.Modelo().Zoom();
+    rodar(120, Qt::ControlModifier);
+    EXPECT_EQ(v.Modelo().Zoom(), zoom + 10);
+    rodar(-240, Qt::ControlModifier);
+    EXPECT_EQ(v.Modelo().Zoom(), zoom - 10);
+    // A touchpad's parts of a notch add up to a step.
+    rodar(60, Qt::ControlModifier);
+    EXPECT_EQ(v.Modelo().Zoom(), zoom - 10);
+    rodar(60, Qt::ControlModifier);
+    EXPECT_EQ(v.Modelo().Zoom(), zoom);
+    EXPECT_EQ(barra->value(), 0) << "Ctrl+roda amplia, não desloca";
+}
+
+// One click on a thumbnail shows its page; its caption fits the item, whatever the page format and
+// number.
+TEST_F(Visor_Teste, Um_Clique_Na_Miniatura_Mostra_A_Pagina_E_A_Legenda_Cabe) {
+    TReporte r = Reporte_Teste(12, {1, 2, 1, 6, 1, 1, 1, 1, 1, 1, 1, 8});
+    TFRView v(r);
+    Mostrar(v);
+    Miniaturas_Visor* lista = v.Lista();
+    ASSERT_EQ(lista->count(), 12);
+    const QRect segundo = lista->visualItemRect(lista->item(1));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, segundo.center());
+    EXPECT_EQ(v.Modelo().Pagina(), 2);
+
+    for (int pagina = 1; pagina <= 12; ++pagina) {
+        const QRect item = lista->visualItemRect(lista->item(pagina - 1));
+        const QString legenda = QString::fromStdString(Legenda_Miniatura(pagina, r.Pagina(pagina)->Tipo()));
+        const QFont fonte = Fonte_Legenda_Item(legenda, item.width());
+        EXPECT_LE(QFontMetrics(fonte).horizontalAdvance(legenda), Largura_Legenda_Item(item.width()))
+            << legenda.toStdString() << " em " << item.width() << " pixeis";
+        EXPECT_GE(fonte.pointSize(), 5);
+    }
+    // "Pág. 12  [ A2 Horizontal ]" does not fit the column at the caption's full size.
+    const QString longa = QString::fromStdString(Legenda_Miniatura(12, 8));
+    const int largura = lista->visualItemRect(lista->item(11)).width();
+    QFont oito(Fonte_Legenda_Item(longa, 10000));
+    EXPECT_EQ(oito.pointSize(), 8);
+    EXPECT_GT(QFontMetrics(oito).horizontalAdvance(longa), Largura_Legenda_Item(largura));
+}
