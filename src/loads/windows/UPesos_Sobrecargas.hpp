@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -66,7 +67,7 @@ private:
 
     Modelo_Pesos_Sobrecargas modelo_;
     int tramo_nomeado_;            // the span the messages name: 0 for a one-span slab
-    std::string carga_confirmada_; // the user's own load as last taken (Windows-1252)
+    std::optional<std::string> carga_confirmada_; // the user's own load as last taken (Windows-1252)
     Registo_Laje registo_;
     Calculadoras_Cargas calculadoras_;
     bool aceite_ = false;

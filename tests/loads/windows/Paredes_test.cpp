@@ -233,12 +233,12 @@ TEST_F(Paredes_Janelas, CargaPropostaAlturaVezesPesoVezesCr) {
 // the partition window leaves the record as it leaves it without opening the picker. The exit
 // picture and the close box ask with their own title and colour.
 TEST_F(Paredes_Janelas, SeletorRespondidoNaoNaoMudaORegisto) {
-    // A record whose stored loads are the proposal of its height, weight and Cr (2.70 x 2.60 x 0.30),
+    // A record whose stored loads are the proposal of its height, weight and Cr (2.70 x 1.50 x 0.30),
     // as the window works it out again when the picker returns.
     Registo_Laje laje = Laje_De_Teste();
-    laje.Cargas_Tramo1.Pd_Texto.Escrever("    2.11");
-    laje.Cargas_Tramo1.Pd = 2.11;
-    laje.Divisoria_Q_Texto.Escrever("    2.11");
+    laje.Cargas_Tramo1.Pd_Texto.Escrever("    1.22");
+    laje.Cargas_Tramo1.Pd = 1.22;
+    laje.Divisoria_Q_Texto.Escrever("    1.22");
     TParedes_Divisorias sem_seletor(laje, 1);
     sem_seletor.show();
     const Registo_Laje referencia = Fechar(sem_seletor);

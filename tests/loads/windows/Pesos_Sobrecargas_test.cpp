@@ -228,9 +228,14 @@ TEST(Cargas_Janelas, Valores_Recusados_E_Confirmados) {
             janela.show();
             Filho<QLineEdit>(janela, "Carga_Considerar")->setText(QString::fromLatin1(c.carga));
             EXPECT_EQ(janela.Aceitar(), c.aceite) << nome;
-            EXPECT_EQ(caixas.Textos(), vistas) << nome;
+            // The test has no loads folder: the window says so when it opens.
+            std::vector<QString> textos = caixas.Textos();
+            std::erase(textos, QStringLiteral("Falta ficheiro das cargas!!! "));
+            EXPECT_EQ(textos, vistas) << nome;
             EXPECT_EQ(janela.Registo().Aceite, c.aceite ? 1 : 0) << nome;
-            if (c.aceite) EXPECT_DOUBLE_EQ(janela.Registo().Cargas_Tramo1.Pr, c.valor) << nome;
+            if (c.aceite) {
+                EXPECT_DOUBLE_EQ(janela.Registo().Cargas_Tramo1.Pr, c.valor) << nome;
+            }
             continue;
         }
         TPesos_Sobrecargas janela(laje, nullptr, Sem_Calculadoras());
