@@ -181,7 +181,10 @@ bool TFBetonilhas_RTP::Aceitar() {
             considerar_->selectAll();
             return false;
         }
-        modelo_.Definir_Carga_Considerar(texto);
+        // A load shown and left as it was keeps its own text (the table writes "3,30"; the box shows
+        // "3.30"), so that the window stores what the command line stores.
+        if (considerar_->text() != Texto_Numero_Janela(modelo_.Carga_Considerar()))
+            modelo_.Definir_Carga_Considerar(texto);
         registo_ = modelo_.Aceitar();
         aceite_ = true;
     }
