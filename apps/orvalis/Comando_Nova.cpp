@@ -2,6 +2,7 @@
 // and each group of options is applied through the same rules as the window that edits those
 // fields, so a file made here is one the program could have made itself.
 #include "Comandos.hpp"
+#include "core/Codificacao.hpp"
 #include "core/Dados_Geometricos.hpp"
 #include "core/Pastas.hpp"
 #include "core/Projecto_Record.hpp"
@@ -12,6 +13,7 @@
 #include "loads/UGestorCarregamentos.hpp"
 #include "loads/UParedes_Divisorias.hpp"
 #include "loads/UParedes_Transversais.hpp"
+#include "loads/Validar_Cargas.hpp"
 
 #include <filesystem>
 #include <iostream>
@@ -54,6 +56,7 @@ struct Opcoes_Nova {
     std::optional<std::string> pd;
     std::vector<std::string> transversal; // TYPE,HEIGHT,ALFA,X
     std::optional<std::string> pt;
+    bool forcar = false; // loads above their plausible bounds are taken as given
 };
 
 // A group of options: how it is declared and how it changes the record. Applying throws
@@ -129,6 +132,8 @@ void Declarar_Cargas(CLI::App& app, Opcoes_Nova& o) {
         ->delimiter(',')
         ->expected(4);
     app.add_option("--pt", o.pt, "Carga linear da parede transversal a considerar (kN/m)");
+    app.add_flag("--forcar", o.forcar,
+                 "Aceita cargas invulgarmente altas (mais de 50 kN/m2, ou 100 kN/m para a carga linear)");
 }
 
 int Inteiro(const std::string& texto, const char* o_que, int min, int max) {
@@ -144,10 +149,26 @@ void Exigir_Valor(const std::optional<std::string>& aviso) {
     if (aviso) throw Erro_Utilizador(Sem_Espacos(*aviso).empty() ? "Valor recusado." : *aviso);
 }
 
+// A load typed on the command line, checked before any window rule reads it: the number reader
+// would take "abc" or "nan" as 0, and a negative load would pass every check of the design.
+void Exigir_Carga(Campo_Carga campo, const std::optional<std::string>& texto, int tramo, bool forcar) {
+    if (!texto) return;
+    const Verificacao_Carga v = Verificar_Carga_Escrita(campo, Utf8_Para_Win1252(*texto), tramo);
+    if (v.Recusada()) throw Erro_Utilizador(v.Mensagem);
+    if (v.Invulgar() && !forcar) throw Erro_Utilizador(Recusa_Carga_Invulgar(v));
+}
+
 void Aplicar_Cargas(const Opcoes_Nova& o, Registo_Laje& r) {
     const int tramo = o.tramo;
     if (tramo == 2 && Tramos_Da_Laje(r) != 2)
         throw Erro_Utilizador("A laje tem um só tramo: as cargas do tramo 2 não se aplicam.");
+    // The messages name the span when the slab has two.
+    const int tramo_nomeado = Tramos_Da_Laje(r) == 2 ? tramo : 0;
+    Exigir_Carga(Campo_Carga::Sobrecarga, o.q, tramo_nomeado, o.forcar);
+    Exigir_Carga(Campo_Carga::Psi1, o.psi1, tramo_nomeado, o.forcar);
+    Exigir_Carga(Campo_Carga::Betonilha, o.pr, tramo_nomeado, o.forcar);
+    Exigir_Carga(Campo_Carga::Divisorias, o.pd, tramo_nomeado, o.forcar);
+    Exigir_Carga(Campo_Carga::Transversal, o.pt, tramo_nomeado, o.forcar);
 
     if (o.categoria || o.categoria_nome || o.q || o.psi1) {
         Modelo_Pesos_Sobrecargas m(r, tramo);
@@ -225,6 +246,9 @@ const bool registado = Registar_Comando(
             if (o->partir_de) Exigir(Ler_Laje(*o->partir_de, r));
             for (const auto& g : Grupos)
                 g.aplicar(*o, r);
+            // Every load the file will hold, those worked out by the window rules and those of
+            // the project it started from included.
+            Exigir(Verificar_Cargas_Nova(r, o->forcar));
             // Written as a first save under this name: the record names the file it is in.
             const std::filesystem::path saida = std::filesystem::absolute(o->saida);
             Marcar_Ficheiro(r, saida);

@@ -4,6 +4,7 @@
 #include "catalogue/Catalogo_Projecto.hpp"
 #include "core/Dados_Geometricos.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "loads/Validar_Cargas.hpp"
 #include "vibration/Tabelas_Programa.hpp"
 
 #include <memory>
@@ -23,6 +24,7 @@ Registo_Laje Ler_Projecto(const std::string& ficheiro) {
     auto laje = std::make_unique<Registo_Laje>();
     Exigir(Ler_Laje(ficheiro, *laje));
     Exigir(Verificar_Vaos_Projecto(*laje), ficheiro);
+    Exigir(Verificar_Cargas_Projecto(*laje), ficheiro);
     return *laje;
 }
 

@@ -14,8 +14,8 @@ namespace orvalis {
 
 inline constexpr std::array<std::string_view, 4> Faces_Utilizador = {"Arial", "Courier", "Times", "Verdana"};
 
-// Style choices, as the dialog lists them.
-inline constexpr std::array<std::string_view, 3> Estilos_Utilizador = {"Regular", "Italic", "Bold"};
+// Style choices, as the dialog lists them (UTF-8).
+inline constexpr std::array<std::string_view, 3> Estilos_Utilizador = {"Normal", "Itálico", "Negrito"};
 
 // The colour list of the dialog: name (UTF-8) and colour as 0x00BBGGRR.
 struct Cor_Utilizador {

@@ -1,8 +1,10 @@
 #include "core/Gestor_Laje.hpp"
 
 #include "analysis/Codigos_Configuracao.hpp"
+#include "core/Codificacao.hpp"
 #include "core/Dados_Geometricos.hpp"
 #include "core/UN_Funcoes.hpp"
+#include "loads/Tabelas_Cargas.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -117,8 +119,8 @@ Cargas_Pagina Textos_Cargas(const Registo_Laje& laje, int tramo) {
     });
     Com_Sobrecarga_Tramo(laje, tramo, [&](const auto& s) {
         p.Categoria = s.Categoria.Utf8();
-        p.Q = s.Q_Texto.Utf8();
-        p.Psi1 = s.Psi1_Texto.Utf8();
+        p.Q = Win1252_Para_Utf8(Rotulo_Sobrecarga(s.Q_Texto.Ver()));
+        p.Psi1 = Valor_Carga(s.Psi1_Texto.Utf8());
     });
     // A span without a transverse wall has no position written: it stands at 0, as in span 1.
     const std::string x =

@@ -2,6 +2,7 @@
 
 #include "core/Codificacao.hpp"
 #include "core/UN_Funcoes.hpp"
+#include "loads/Tabelas_Cargas.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -156,19 +157,24 @@ Registo_Laje Registo_Laje_Novo(const Parametros_Registo_Novo& p) {
     r.Betonilha_Imagem = "1.KORMOP";
     r.Betonilha_Tipo = 1;
 
-    r.Divisoria_Q_Texto = "2.11";
+    // The partition wall of a new slab: a 10 cm block wall (type 12) 2.70 m high with Cr 30 %, its
+    // weight that of the wall table, and the load it proposes worked out by the window's rule
+    // Q = height x P x Cr (2.70 x 1.50 x 0.30 = 1.22 kN/m2).
+    constexpr int tipo_divisoria = 12;
+    const double peso_divisoria = Ler_Numero(Tabela_Paredes[tipo_divisoria - 1].Peso_Texto);
     r.Divisoria_Imagem_Grande = "PD2_2.KORMOP";
     r.Divisoria_Imagem = "PD2_2.KORMOP";
     r.Divisoria_Nome = "Bloco 500x100x200";
-    r.Divisoria_Peso_Tabela = 2.6;
-    r.Divisoria_Q = 2.11;
-    r.Divisoria_Tipo = 12;
+    r.Divisoria_Peso_Tabela = peso_divisoria;
+    r.Divisoria_Tipo = tipo_divisoria;
     r.Divisoria_Altura_Texto = "2.70";
     r.Divisoria_Altura = 2.7;
     r.Divisoria_Peso_Texto = "";
-    r.Divisoria_Peso = 2.6;
-    r.Divisoria_Cr = 0.3;
+    r.Divisoria_Peso = peso_divisoria;
+    r.Divisoria_Cr = Valores_Cr[0];
     r.Divisoria_Cr_Indice = 0;
+    r.Divisoria_Q_Texto = Sem_Espacos(Numero_Texto2(r.Divisoria_Altura * peso_divisoria * r.Divisoria_Cr));
+    r.Divisoria_Q = Ler_Numero(r.Divisoria_Q_Texto.Ver());
 
     r.Transversal_Fc_Texto = "7.02";
     r.Transversal_Fc = 7.02;

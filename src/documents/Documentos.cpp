@@ -16,6 +16,7 @@
 #include "documents/Relatorio_Vaos.hpp"
 #include "documents/Relatorios_Cargas.hpp"
 #include "documents/Tabelas_Tecnicas.hpp"
+#include "loads/Validar_Cargas.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -28,12 +29,18 @@ Avisar_Utilizador Avisos(Apresentacao_Reporte& ap) {
     return [&ap](const std::string& aviso) { ap.Avisar(aviso); };
 }
 
+// What the analysis takes from a project, checked before it does: the spans, then the loads.
+Resultado Verificar_Projecto_Analisavel(const Registo_Laje& laje) {
+    if (Resultado r = Verificar_Vaos_Projecto(laje); !r) return r;
+    return Verificar_Cargas_Projecto(laje);
+}
+
 // The project the caller holds, or its file read into the record, or a record of zeros when
 // neither is given (documents that print without a project).
 Resultado Ler_Projecto(const Pedido_Documento& p, Registo_Laje& laje) {
     if (p.Registo != nullptr) {
         laje = *p.Registo;
-        return Verificar_Vaos_Projecto(laje);
+        return Verificar_Projecto_Analisavel(laje);
     }
     if (p.Projecto.empty()) {
         std::memset(static_cast<void*>(&laje), 0, sizeof(Registo_Laje));
@@ -41,7 +48,7 @@ Resultado Ler_Projecto(const Pedido_Documento& p, Registo_Laje& laje) {
     }
     // A damaged span would reach the beam analysis and the charts: refused before either.
     if (Resultado r = Ler_Laje(p.Projecto, laje); !r) return r;
-    return Verificar_Vaos_Projecto(laje);
+    return Verificar_Projecto_Analisavel(laje);
 }
 
 // --- The loads documents: the summary with the four documents after it, and each alone. ---

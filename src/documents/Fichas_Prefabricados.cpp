@@ -5,38 +5,6 @@
 #include <algorithm>
 
 namespace orvalis {
-
-// Weights of one unit 230 mm long (blocks) or 250 mm long (tiles), hollow clay.
-const std::array<Peca_Ceramica, 12> Tabela_Abobadilhas{{
-    {"BL38x25x23", 380, 250, "9.8 kg"},
-    {"BL30x25x23", 300, 250, "7.8 kg"},
-    {"BL22x25x23", 220, 250, "5.7 kg"},
-    {"BL38x20x23", 380, 200, "7.9 kg"},
-    {"BL30x20x23", 300, 200, "6.2 kg"},
-    {"BL22x20x23", 220, 200, "4.6 kg"},
-    {"BL38x16x23", 380, 160, "6.3 kg"},
-    {"BL30x16x23", 300, 160, "5.0 kg"},
-    {"BL22x16x23", 220, 160, "3.6 kg"},
-    {"BL38x12x23", 380, 120, "4.7 kg"},
-    {"BL30x12x23", 300, 120, "3.7 kg"},
-    {"BL22x12x23", 220, 120, "2.7 kg"},
-}};
-
-const std::array<Peca_Ceramica, 12> Tabela_Tijoleiras{{
-    {"C40x24", 400, 240, "9.6 kg"},
-    {"C30x24", 300, 240, "7.2 kg"},
-    {"C22x24", 220, 240, "5.3 kg"},
-    {"C40x20", 400, 200, "8.0 kg"},
-    {"C30x20", 300, 200, "6.0 kg"},
-    {"C22x20", 220, 200, "4.4 kg"},
-    {"C40x16", 400, 160, "6.4 kg"},
-    {"C30x16", 300, 160, "4.8 kg"},
-    {"C22x16", 220, 160, "3.5 kg"},
-    {"C40x12", 400, 120, "4.8 kg"},
-    {"C30x12", 300, 120, "3.6 kg"},
-    {"C22x12", 220, 120, "2.6 kg"},
-}};
-
 namespace {
 
 const TCor Azul_Titulo = Cor_RGB(0, 64, 160);

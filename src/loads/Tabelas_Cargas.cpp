@@ -1,5 +1,7 @@
 #include "loads/Tabelas_Cargas.hpp"
 
+#include "core/UN_Funcoes.hpp"
+
 namespace orvalis {
 namespace {
 
@@ -25,6 +27,12 @@ std::string Item_Lista_Sobrecarga(int linha) {
     const auto& l = Tabela_Sobrecargas[static_cast<std::size_t>(linha)];
     return Preencher(l.Categoria, 64) + Preencher("Q= " + std::string(l.Q_Texto), 12) +
            "psi1 : " + std::string(l.Psi1_Texto);
+}
+
+std::string Rotulo_Sobrecarga(std::string_view q_texto) {
+    std::string q = Virgula_Ponto(Sem_Espacos(q_texto));
+    if (q.size() >= 2 && q.compare(q.size() - 2, 2, "kN") == 0) q.resize(q.size() - 2);
+    return q + " kN/m2";
 }
 
 std::string Imagem_Betonilha(int k) {

@@ -46,6 +46,11 @@ inline constexpr int Linha_Sobrecarga_Utilizador = 20;
 // The list item of a row: category, "Q=" and load, "psi1 :" and factor, padded into columns.
 std::string Item_Lista_Sobrecarga(int linha);
 
+// An imposed load as the windows' labels show it: the table writes it "2.0 kN" and the user's row
+// as typed followed by " kN "; the label has a decimal point and the unit of a distributed load
+// ("2.0 kN/m2", "7.5 kN/m2").
+std::string Rotulo_Sobrecarga(std::string_view q_texto);
+
 struct Tipo_Parede {
     std::string_view Nome;
     std::string_view Peso_Texto; // proposed weight per m2 of wall, kN/m2

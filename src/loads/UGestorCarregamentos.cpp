@@ -6,6 +6,15 @@
 #include "loads/Tabelas_Cargas.hpp"
 
 namespace orvalis {
+namespace {
+
+// A number held as text, as the labels show it: without blanks and with a decimal point, whichever
+// way it was typed or taken from a table (the screed weights are written with a comma).
+std::string Numero_Rotulo(std::string_view texto) {
+    return Virgula_Ponto(Sem_Espacos(texto));
+}
+
+} // namespace
 
 Modelo_Pesos_Sobrecargas::Modelo_Pesos_Sobrecargas(const Registo_Laje& laje, int tramo)
     : laje_(laje), tramo_(tramo == 2 ? 2 : 1) {
@@ -19,21 +28,31 @@ Modelo_Pesos_Sobrecargas::Modelo_Pesos_Sobrecargas(const Registo_Laje& laje, int
 }
 
 std::string Modelo_Pesos_Sobrecargas::Rotulo_Pr() const {
-    return Com_Cargas_Tramo(laje_, tramo_, [](auto& c) { return Sem_Espacos(c.Pr_Texto.Ver()); }) + " kN/m2";
+    return Numero_Rotulo(Com_Cargas_Tramo(laje_, tramo_, [](auto& c) { return c.Pr_Texto.Ver(); })) +
+           " kN/m2";
 }
 
 std::string Modelo_Pesos_Sobrecargas::Rotulo_Pd() const {
-    return Com_Cargas_Tramo(laje_, tramo_, [](auto& c) { return Sem_Espacos(c.Pd_Texto.Ver()); }) + " kN/m2";
+    return Numero_Rotulo(Com_Cargas_Tramo(laje_, tramo_, [](auto& c) { return c.Pd_Texto.Ver(); })) +
+           " kN/m2";
 }
 
 std::string Modelo_Pesos_Sobrecargas::Rotulo_Pt() const {
-    return Com_Cargas_Tramo(laje_, tramo_, [](auto& c) { return Sem_Espacos(c.Pt_Texto.Ver()); }) +
+    return Numero_Rotulo(Com_Cargas_Tramo(laje_, tramo_, [](auto& c) { return c.Pt_Texto.Ver(); })) +
            (tramo_ == 2 ? " kN/m " : " kN/m");
 }
 
 std::string Modelo_Pesos_Sobrecargas::Rotulo_X() const {
     const auto& x = tramo_ == 2 ? laje_.Transversal_X2_Texto : laje_.Transversal_X1_Texto;
-    return Sem_Espacos(x.Ver()) + (tramo_ == 2 ? " m    " : " m");
+    return Numero_Rotulo(x.Ver()) + (tramo_ == 2 ? " m    " : " m");
+}
+
+std::string Modelo_Pesos_Sobrecargas::Rotulo_Q() const {
+    return Rotulo_Sobrecarga(q_texto_);
+}
+
+std::string Modelo_Pesos_Sobrecargas::Rotulo_Psi1() const {
+    return Numero_Rotulo(psi1_texto_);
 }
 
 std::vector<std::string> Modelo_Pesos_Sobrecargas::Itens_Lista() const {

@@ -17,11 +17,14 @@ public:
     int Tramo() const { return tramo_; }
     const Registo_Laje& Registo() const { return laje_; }
 
-    // Value labels: the text without blanks and its unit.
+    // Value labels: the text without blanks, with a decimal point, and its unit.
     std::string Rotulo_Pr() const;
     std::string Rotulo_Pd() const;
     std::string Rotulo_Pt() const;
     std::string Rotulo_X() const;
+    // The imposed load and its factor as the labels show them ("2.0 kN/m2", "0.45").
+    std::string Rotulo_Q() const;
+    std::string Rotulo_Psi1() const;
 
     // Imposed-load labels and list (Windows-1252 texts, as the record holds them).
     const std::string& Texto_Categoria() const { return categoria_; }

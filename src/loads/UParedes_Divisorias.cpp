@@ -17,13 +17,6 @@ std::optional<std::string> Validar_Numero_Escrito(std::string_view texto) {
     return std::string(Aviso_Numero_Invalido);
 }
 
-std::optional<std::string> Validar_Carga_Escrita(std::string_view texto) {
-    const std::optional<double> v = Numero_Escrito(texto);
-    if (!v) return std::string(Aviso_Numero_Invalido);
-    if (*v < 0) return std::string(Aviso_Carga_Negativa);
-    return std::nullopt;
-}
-
 // ---- Wall-type picker -----------------------------------------------------------------------
 
 Modelo_Tipo_Parede::Modelo_Tipo_Parede(const Registo_Laje& laje, Modo_Parede modo)

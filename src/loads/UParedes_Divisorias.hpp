@@ -22,16 +22,13 @@ Resultado_Altura Validar_Altura_Parede(std::string_view nova, std::string_view a
 
 // What the windows say of a box that does not hold a number they can take. The number reader
 // takes any unreadable text as 0; a window refuses it instead, so that a slip of the keyboard
-// never becomes a zero load.
+// never becomes a zero. (A load typed in a box goes through Verificar_Carga_Escrita, which says
+// the same naming the load.)
 inline constexpr std::string_view Aviso_Numero_Invalido =
-    "Valor inválido: escreva um número, por exemplo 2,45.";
-inline constexpr std::string_view Aviso_Carga_Negativa =
-    "Valor inválido: o peso ou a carga não pode ser negativo.";
+    "Valor inválido: escreva um número, por exemplo 2.45.";
 // A number typed in a small input window (height, angle, distance): the warning when the text is
 // not a number; its range is checked by the window's own rule.
 std::optional<std::string> Validar_Numero_Escrito(std::string_view texto);
-// A weight or a load typed in a box ("Carga a considerar", "P =..."): a number not below zero.
-std::optional<std::string> Validar_Carga_Escrita(std::string_view texto);
 
 // The wall-type picker, for partition walls (mode 0) or transverse walls (mode 1).
 enum class Modo_Parede { Divisoria = 0, Transversal = 1 };

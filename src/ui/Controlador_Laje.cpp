@@ -6,6 +6,7 @@
 #include "core/Dados_Geometricos.hpp"
 #include "core/Ficheiro_Registo.hpp"
 #include "core/UN_VarGlobal.hpp"
+#include "loads/Validar_Cargas.hpp"
 #include "loads/windows/UPesos_Sobrecargas.hpp"
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Coordenador_Janelas.hpp"
@@ -194,10 +195,12 @@ bool Controlador_Laje::Escolher_Painel() {
 
 bool Controlador_Laje::Calcular() {
     // A project opened from a damaged file may carry spans the geometry form would never accept.
-    if (const Resultado vaos = Verificar_Vaos_Projecto(registo_); !vaos) {
-        dialogos_->Avisar(QStringLiteral("Gestor de Cálculo"), Qs(vaos.Texto()));
-        return false;
-    }
+    // The same for loads: a negative or unreadable load would pass every check of the design.
+    for (const Resultado& r : {Verificar_Vaos_Projecto(registo_), Verificar_Cargas_Projecto(registo_)})
+        if (!r) {
+            dialogos_->Avisar(QStringLiteral("Gestor de Cálculo"), Qs(r.Texto()));
+            return false;
+        }
     Configuracao_Global& cfg = Var_Global();
     const int numero_guardado = cfg.Numero_Fabricante;
     const Resultado r = Mudar_Fabricante(cfg, registo_.Fabricante_Numero);

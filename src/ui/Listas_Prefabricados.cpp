@@ -1,5 +1,6 @@
 #include "ui/Listas_Prefabricados.hpp"
 
+#include "catalogue/Pecas_Prefabricadas.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "ui/Botao_Imagem.hpp"
 #include "ui/Conversoes_Qt.hpp"
@@ -40,23 +41,20 @@ std::vector<Item_Prefabricado> Criar_Vigotas() {
     return v;
 }
 
-// Twelve items, three per height group, from the tallest group down; `larguras` per group.
-std::vector<Item_Prefabricado> Criar_Grelha(const char* prefixo, const int (&alturas)[4],
-                                            const int (&larguras)[4][3], bool com_comprimento) {
+// The twelve pieces of a clay table, as the gallery shows them: named as the table names them, in
+// its order, grouped by height.
+std::vector<Item_Prefabricado> Criar_Pecas(const std::array<Peca_Ceramica, 12>& tabela) {
     std::vector<Item_Prefabricado> v;
     int n = 0;
-    for (int grupo = 0; grupo < 4; ++grupo) {
-        for (int k = 0; k < 3; ++k) {
-            Item_Prefabricado i;
-            i.Numero = ++n;
-            i.Altura_Grupo = alturas[grupo];
-            i.Largura_cm = larguras[grupo][k];
-            i.Altura_cm = alturas[grupo] / 10;
-            i.Legenda = QStringLiteral("%1%2x%3").arg(Qs(prefixo)).arg(i.Largura_cm).arg(i.Altura_cm);
-            if (com_comprimento) i.Legenda += QStringLiteral("x23");
-            i.Dica = i.Legenda;
-            v.push_back(i);
-        }
+    for (const Peca_Ceramica& p : tabela) {
+        Item_Prefabricado i;
+        i.Numero = ++n;
+        i.Altura_Grupo = p.Altura;
+        i.Largura_cm = p.Largura / 10;
+        i.Altura_cm = p.Altura / 10;
+        i.Legenda = Qs(p.Nome);
+        i.Dica = i.Legenda;
+        v.push_back(i);
     }
     return v;
 }
@@ -84,14 +82,8 @@ QString Titulo_Prefabricados(Tipo_Prefabricado tipo) {
 
 const std::vector<Item_Prefabricado>& Itens_Prefabricados(Tipo_Prefabricado tipo) {
     static const std::vector<Item_Prefabricado> vigotas = Criar_Vigotas();
-    static const int alturas_blocos[4] = {250, 200, 160, 120};
-    static const int larguras_blocos[4][3] = {{38, 33, 30}, {38, 33, 30}, {33, 30, 25}, {30, 25, 22}};
-    static const std::vector<Item_Prefabricado> blocos =
-        Criar_Grelha("BL", alturas_blocos, larguras_blocos, true);
-    static const int alturas_tijoleiras[4] = {240, 200, 160, 120};
-    static const int larguras_tijoleiras[4][3] = {{40, 35, 30}, {40, 35, 30}, {35, 30, 25}, {30, 25, 22}};
-    static const std::vector<Item_Prefabricado> tijoleiras =
-        Criar_Grelha("C", alturas_tijoleiras, larguras_tijoleiras, false);
+    static const std::vector<Item_Prefabricado> blocos = Criar_Pecas(Tabela_Abobadilhas);
+    static const std::vector<Item_Prefabricado> tijoleiras = Criar_Pecas(Tabela_Tijoleiras);
     switch (tipo) {
     case Tipo_Prefabricado::Vigotas:
         return vigotas;

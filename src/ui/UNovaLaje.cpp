@@ -50,7 +50,9 @@ TForm_NovaLaje::TForm_NovaLaje(const Registo_Laje& registo, const QString& rotul
     pagina_cargas_ = new Pagina_Cargas_Laje([this] { Abrir_Cargas(); }, this);
     pagina_dimensionamento_ = new Pagina_Dimensionamento_Laje([this] { Abrir_Calculo(); }, this);
     pagina_resultados_ = new Pagina_Resultados_Laje(this);
+    // The first tab keeps the name the program has always given it; its tip says what it holds.
     paginas_->addTab(pagina_setup_, QStringLiteral("Setup"));
+    paginas_->setTabToolTip(0, QStringLiteral("Identificação do projecto e materiais"));
     paginas_->addTab(pagina_forma_, QStringLiteral("Forma da Laje"));
     paginas_->addTab(pagina_geometria_, QStringLiteral("Dados Geométricos"));
     paginas_->addTab(pagina_cargas_, QStringLiteral("Carregamentos"));

@@ -86,10 +86,12 @@ void Corte(Modelo_Grafico& g, const Dados_Diagramas& d) {
     g.Series.back().Espessura = 1.5;
     g.Series.push_back(Curva(d.ELU, Bloco_Corte_Calculo, 1, Azul, "Esforço Ved"));
     g.Series.back().Preencher = Preenchimento_Serie::Ate_Zero;
+    // The dashed lines are the type's shear resistance, labelled as such: the design shear is the
+    // blue curve they bound.
     const double VRd = d.Tipo.VRd, Lt = d.Lt;
-    g.Series.push_back(Pontos_Rotulados("Maximo +", {{0, VRd}, {Lt, VRd}}, {"Ved", "Ved"}, Vermelho,
+    g.Series.push_back(Pontos_Rotulados("Maximo +", {{0, VRd}, {Lt, VRd}}, {"VRd", "VRd"}, Vermelho,
                                         Traco_Serie::Tracejado));
-    g.Series.push_back(Pontos_Rotulados("Maximo -", {{0, -VRd}, {Lt, -VRd}}, {"Ved", "Ved"}, Vermelho,
+    g.Series.push_back(Pontos_Rotulados("Maximo -", {{0, -VRd}, {Lt, -VRd}}, {"VRd", "VRd"}, Vermelho,
                                         Traco_Serie::Tracejado));
 }
 

@@ -188,7 +188,7 @@ TEST(Textos_Paginas, GeometriaECargasDoRegistoNovo) {
     EXPECT_EQ(c.Pd, "0 kN/m2");
     EXPECT_EQ(c.Pt, "7.02 kN/m");
     EXPECT_EQ(c.X, "1.20 m");
-    EXPECT_EQ(c.Q, "2.0 kN");
+    EXPECT_EQ(c.Q, "2.0 kN/m2"); // the table's "2.0 kN" with the unit of a distributed load
     EXPECT_EQ(c.Psi1, "0.3");
     EXPECT_EQ(c.PP, " A Calcular pela Escolha ");
     // Span 2 of a new record has no transverse wall position written.

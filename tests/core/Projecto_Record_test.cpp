@@ -149,6 +149,7 @@ TEST(Registo_Laje_Novo, ValoresPredefinidos) {
         {"Betonilha_Imagem", r.Betonilha_Imagem.Utf8(), "1.KORMOP"},
         {"Divisoria_Nome", r.Divisoria_Nome.Utf8(), "Bloco 500x100x200"},
         {"Divisoria_Peso_Texto", r.Divisoria_Peso_Texto.Utf8(), ""},
+        {"Divisoria_Q_Texto", r.Divisoria_Q_Texto.Utf8(), "1.22"},
         {"Transversal_Nome", r.Transversal_Nome.Utf8(), "Bloco  500x100x200"},
         {"Transversal_Imagem_Grande", r.Transversal_Imagem_Grande.Utf8(), "PT2_2.KORMOP"},
         {"Reservado_3752", r.Reservado_3752.Utf8(), "0.00"},
@@ -194,7 +195,11 @@ TEST(Registo_Laje_Novo, ValoresPredefinidos) {
         {"Cargas_Tramo1.Pr", r.Cargas_Tramo1.Pr, 2.5},
         {"Betonilha_Peso", r.Betonilha_Peso, 2.58},
         {"Betonilha_Tipo", double(r.Betonilha_Tipo), 1},
-        {"Divisoria_Q", r.Divisoria_Q, 2.11},
+        // The partition wall is type 12 at the wall table's weight, and proposes
+        // 2.70 m x 1.50 kN/m2 x 30 % = 1.215, shown 1.22.
+        {"Divisoria_Peso", r.Divisoria_Peso, 1.5},
+        {"Divisoria_Peso_Tabela", r.Divisoria_Peso_Tabela, 1.5},
+        {"Divisoria_Q", r.Divisoria_Q, 1.22},
         {"Divisoria_Tipo", double(r.Divisoria_Tipo), 12},
         {"Divisoria_Cr", r.Divisoria_Cr, 0.3},
         {"Transversal_Fc", r.Transversal_Fc, 7.02},

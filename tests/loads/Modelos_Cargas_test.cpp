@@ -7,6 +7,7 @@
 #include "loads/UGestorCarregamentos.hpp"
 #include "loads/UParedes_Divisorias.hpp"
 #include "loads/UParedes_Transversais.hpp"
+#include "loads/Validar_Cargas.hpp"
 
 #include <gtest/gtest.h>
 
@@ -167,10 +168,11 @@ TEST(Paredes_Divisorias, NumerosEscritosNasCaixas) {
                  {"abc", false, false}, {",", false, false}, {"", false, false}};
     for (const auto& c : casos) {
         EXPECT_EQ(!Validar_Numero_Escrito(c.texto).has_value(), c.numero) << '"' << c.texto << '"';
-        EXPECT_EQ(!Validar_Carga_Escrita(c.texto).has_value(), c.carga) << '"' << c.texto << '"';
+        EXPECT_EQ(!Verificar_Carga_Escrita(Campo_Carga::Divisorias, c.texto).Recusada(), c.carga)
+            << '"' << c.texto << '"';
     }
-    EXPECT_EQ(Validar_Carga_Escrita("x").value_or(""),
-              "Valor inválido: escreva um número, por exemplo 2,45.");
+    EXPECT_EQ(Validar_Numero_Escrito("x").value_or(""),
+              "Valor inválido: escreva um número, por exemplo 2.45.");
 }
 
 TEST(Paredes_Transversais, CargaLinearComSecante) {

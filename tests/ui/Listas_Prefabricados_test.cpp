@@ -5,8 +5,13 @@
 #include "core/UN_VarGlobal.hpp"
 #include "ui/Apoio_Janelas.hpp"
 #include "ui/Listas_Prefabricados.hpp"
+#include "core/Codificacao.hpp"
+#include "documents/Apoio_Documentos.hpp"
+#include "documents/Fichas_Prefabricados.hpp"
 
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace orvalis;
@@ -66,4 +71,36 @@ TEST(Listas_Prefabricados, ImagensDaArvoreDeDados) {
         EXPECT_EQ(Cor_Da_Imagem(t, QStringLiteral("C22x12")), QColor(0, 0, 200));
     }
     Var_Global() = guardada;
+}
+
+// A click on a caption prints the sheet of the piece the caption names: the list windows and the
+// sheets read one table, so that no item names one width and prints another.
+TEST(Listas_Prefabricados, CliqueImprimeAFichaDaPecaNomeada) {
+    orvalis_testes::Aplicacao app;
+    for (const bool abobadilhas : {true, false}) {
+        TLista_Prefabricados janela(abobadilhas ? Tipo_Prefabricado::Abobadilhas : Tipo_Prefabricado::Tijoleiras);
+        janela.show();
+        QSignalSpy escolhas(&janela, &TLista_Prefabricados::Item_Escolhido);
+        int legendas = 0;
+        for (QLabel* legenda : janela.findChildren<QLabel*>()) {
+            if (!legenda->property("orvalis_item").isValid() || legenda->text().isEmpty()) continue;
+            ++legendas;
+            escolhas.clear();
+            QTest::mouseClick(legenda, Qt::LeftButton);
+            ASSERT_EQ(escolhas.size(), 1) << legenda->text().toStdString();
+            const int item = escolhas.front().front().toInt();
+            Reporte().Limpar();
+            orvalis_testes::Apresentacao_Teste ap;
+            if (abobadilhas)
+                Imprimir_Ficha_Abobadilha(item, Empresa_Reporte{}, Reporte(), ap);
+            else
+                Imprimir_Ficha_Tijoleira(item, Empresa_Reporte{}, Reporte(), ap);
+            ASSERT_EQ(ap.Paginas.size(), 1u);
+            const std::string titulo =
+                (abobadilhas ? "ABOBADILHA  " : "TIJOLEIRA  ") + legenda->text().toStdString();
+            EXPECT_EQ(orvalis_testes::Textos(ap.Paginas[0], Utf8_Para_Win1252(titulo)).size(), 1u) << titulo;
+        }
+        EXPECT_EQ(legendas, 12);
+    }
+    Reporte().Limpar();
 }

@@ -1,6 +1,7 @@
 #include "Imagens_Prefabricados.hpp"
 
 #include "Desenho.hpp"
+#include "catalogue/Pecas_Prefabricadas.hpp"
 
 #include <QLinearGradient>
 #include <algorithm>
@@ -151,43 +152,28 @@ void Desenhar_Peca(QPainter& g, const Peca& p, const QString& nome) {
 } // namespace
 
 void Acrescentar_Imagens_Prefabricados(std::vector<Imagem>& lista) {
-    // Blocks 23 cm long, tiles 25 cm. The widths of each height are those of the block and tile
-    // tables of the sheets together with those the list windows show.
-    struct Altura_Larguras {
-        int Altura;
-        std::vector<int> Larguras;
-    };
+    // Every block and tile of the program's tables, by the name the list windows and the sheets
+    // open it with.
     const struct {
         const char* Pasta;
-        const char* Prefixo;
         bool Abobadilha;
-        std::vector<Altura_Larguras> Pecas;
+        const std::array<Peca_Ceramica, 12>& Tabela;
         int Comprimento;
     } familias[] = {
-        {"Tijoleiras_B/",
-         "BL",
-         true,
-         {{25, {38, 33, 30, 22}}, {20, {38, 33, 30, 22}}, {16, {38, 33, 30, 25, 22}}, {12, {38, 30, 25, 22}}},
-         23},
-        {"Tijoleiras_c/",
-         "C",
-         false,
-         {{24, {40, 35, 30, 22}}, {20, {40, 35, 30, 22}}, {16, {40, 35, 30, 25, 22}}, {12, {40, 30, 25, 22}}},
-         25},
+        {"Tijoleiras_B/", true, Tabela_Abobadilhas, Comprimento_Abobadilha_cm},
+        {"Tijoleiras_c/", false, Tabela_Tijoleiras, Comprimento_Tijoleira_cm},
     };
     for (const auto& f : familias)
-        for (const Altura_Larguras& a : f.Pecas)
-            for (int largura : a.Larguras) {
-                std::string nome = f.Prefixo + std::to_string(largura) + "x" + std::to_string(a.Altura);
-                if (f.Abobadilha) nome += "x23";
-                const Peca peca{largura, a.Altura, f.Comprimento, f.Abobadilha};
-                const QString titulo = QString::fromStdString(nome);
-                lista.push_back(Nova_Imagem(
-                    std::string(f.Pasta) + nome + ".bmp", 360, 248,
-                    std::string(f.Abobadilha ? "abobadilha " : "tijoleira ") + nome,
-                    [peca, titulo](QPainter& p) { Desenhar_Peca(p, peca, titulo); }, Largura_Quadro,
-                    Altura_Quadro));
-            }
+        for (const Peca_Ceramica& p : f.Tabela) {
+            const std::string nome(p.Nome);
+            const Peca peca{p.Largura / 10, p.Altura / 10, f.Comprimento, f.Abobadilha};
+            const QString titulo = QString::fromStdString(nome);
+            lista.push_back(Nova_Imagem(
+                std::string(f.Pasta) + nome + ".bmp", 360, 248,
+                std::string(f.Abobadilha ? "abobadilha " : "tijoleira ") + nome,
+                [peca, titulo](QPainter& g) { Desenhar_Peca(g, peca, titulo); }, Largura_Quadro,
+                Altura_Quadro));
+        }
 }
 
 } // namespace orvalis::imagens

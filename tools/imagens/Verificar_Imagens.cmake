@@ -90,8 +90,8 @@ endforeach()
 foreach(k RANGE 1 12)
   list(APPEND esperados Cargas/${k}.bmp Cargas/${k}_2.bmp)
 endforeach()
-# The precast blocks and tiles, by the names of the block and tile sheets (the list windows name
-# a few more).
+# The precast blocks and tiles, by the names of the program's tables (the list windows and the
+# sheets name them alike).
 foreach(h 25 20 16 12)
   foreach(l 38 30 22)
     list(APPEND esperados Tijoleiras_B/BL${l}x${h}x23.bmp)

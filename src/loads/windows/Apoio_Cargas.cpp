@@ -31,15 +31,8 @@ QPixmap Imagem_Carga(std::string_view nome_win1252, QSize caixa) {
     return p;
 }
 
-bool Caixa_Numerica_Valida(QLineEdit* caixa, const QString& nome, QWidget* pai) {
-    if (Numero_Legivel(Utf8(caixa->text()))) return true;
-    Dialogo(
-        QStringLiteral("Valor inválido"),
-        QStringLiteral("%1: \"%2\" não é um número. Escreva, por exemplo, 2,45.").arg(nome, caixa->text()),
-        QString(), QStringLiteral("TWarning"), pai);
-    caixa->setFocus();
-    caixa->selectAll();
-    return false;
+QString Texto_Numero_Janela(std::string_view win1252) {
+    return Qs_Win1252(Virgula_Ponto(win1252)).trimmed();
 }
 
 TMensagem_PP::TMensagem_PP(QWidget* pai) : QDialog(pai) {

@@ -1,6 +1,8 @@
 #include "loads/windows/Apoio_Paredes.hpp"
 
 #include "core/Codificacao.hpp"
+#include "core/Dialogo.hpp"
+#include "core/UN_Funcoes.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "report/windows/Imagens_Visor.hpp"
 #include "ui/Conversoes_Qt.hpp"
@@ -69,6 +71,23 @@ void Avisar_Recusa(QWidget* pai, const QString& titulo, const std::string& aviso
     Mostrar_Mensagem(pai, titulo, Qs(aviso));
 }
 
+std::optional<std::string> Tomar_Carga_Escrita(QWidget* pai, const QString& titulo, Campo_Carga campo,
+                                               const std::string& texto, int tramo) {
+    const Verificacao_Carga v = Verificar_Carga_Escrita(campo, texto, tramo);
+    if (v.Recusada()) return v.Mensagem;
+    if (v.Invulgar() && Dialogo(titulo, Qs(Pergunta_Carga_Invulgar(v)), QStringLiteral("BSIM_NAO"),
+                                QStringLiteral("TConfirmacao"), pai) != Resultado_Sim)
+        return std::string();
+    return std::nullopt;
+}
+
+bool Carga_Escrita_Aceite(QWidget* pai, const QString& titulo, Campo_Carga campo, const std::string& texto,
+                          int tramo) {
+    const std::optional<std::string> aviso = Tomar_Carga_Escrita(pai, titulo, campo, texto, tramo);
+    if (aviso && !aviso->empty()) Avisar_Recusa(pai, titulo, *aviso);
+    return !aviso;
+}
+
 Caixa_Valor::Caixa_Valor(QWidget* pai, const QString& nome, const QString& titulo_avisos, Tomar tomar)
     : QLineEdit(pai), titulo_avisos_(titulo_avisos), tomar_(std::move(tomar)) {
     setObjectName(nome);
@@ -79,7 +98,8 @@ Caixa_Valor::Caixa_Valor(QWidget* pai, const QString& nome, const QString& titul
 }
 
 void Caixa_Valor::Mostrar(std::string_view win1252) {
-    anterior_ = Qs_Win1252(win1252);
+    // With a decimal point, like every number these windows show, however it was typed.
+    anterior_ = Qs_Win1252(Virgula_Ponto(win1252));
     setText(anterior_);
 }
 
@@ -90,7 +110,7 @@ bool Caixa_Valor::Confirmar() {
     const std::optional<std::string> aviso = tomar_(Utf8_Para_Win1252(Utf8(text())));
     if (aviso) {
         setText(anterior_);
-        Avisar_Recusa(window(), titulo_avisos_, *aviso);
+        if (!aviso->empty()) Avisar_Recusa(window(), titulo_avisos_, *aviso);
     } else {
         anterior_ = text();
     }

@@ -2,6 +2,8 @@
 // Pieces the wall windows share: the pictures of the loads folder, the refusal of a typed value
 // (the system beep and the message), the number boxes that take what the user types only when it
 // can be taken, and the row of picture buttons at the foot of a window.
+#include "loads/Validar_Cargas.hpp"
+
 #include <QLineEdit>
 #include <QSize>
 #include <QString>
@@ -34,18 +36,30 @@ void Mostrar_Mensagem(QWidget* pai, const QString& titulo, const QString& mensag
 // A typed value refused: the system beep, then the warning (UTF-8).
 void Avisar_Recusa(QWidget* pai, const QString& titulo, const std::string& aviso);
 
+// A load the user typed, through the program's check of loads: a refused one gets the beep and its
+// message and is not taken; an unusually high one is asked about ("... Confirma?", Sim / Não) and
+// taken only on Sim. True when the value can be taken.
+bool Carga_Escrita_Aceite(QWidget* pai, const QString& titulo, Campo_Carga campo, const std::string& texto,
+                          int tramo = 0);
+// The same for a number box (Caixa_Valor::Tomar): the warning of a refused value; an empty warning
+// when the user answered Não (nothing more to show); nothing when the value is taken.
+std::optional<std::string> Tomar_Carga_Escrita(QWidget* pai, const QString& titulo, Campo_Carga campo,
+                                               const std::string& texto, int tramo = 0);
+
 // A number box of the load windows: right aligned, a value the user may type. What he typed is
 // offered to `tomar` when he leaves the box or presses Enter (and when the window closes, through
 // Confirmar); `tomar` takes it, or returns the warning, and then the box shows again the value it
 // had and the warning is shown. The box never keeps a text that was not taken.
 class Caixa_Valor : public QLineEdit {
 public:
-    // Receives the typed text (Windows-1252); returns the warning (UTF-8) when it is refused.
+    // Receives the typed text (Windows-1252); returns the warning (UTF-8) when it is refused, an
+    // empty one when the refusal was the user's own answer and needs no message.
     using Tomar = std::function<std::optional<std::string>(const std::string&)>;
 
     Caixa_Valor(QWidget* pai, const QString& nome, const QString& titulo_avisos, Tomar tomar);
 
-    // The value the window holds (Windows-1252); it becomes the text the box falls back on.
+    // The value the window holds (Windows-1252), shown with a decimal point; it becomes the text
+    // the box falls back on.
     void Mostrar(std::string_view win1252);
     // Offers an edit not yet taken; false when it was refused (the warning was shown).
     bool Confirmar();

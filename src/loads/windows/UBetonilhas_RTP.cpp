@@ -1,6 +1,7 @@
 #include "loads/windows/UBetonilhas_RTP.hpp"
 
 #include "core/Codificacao.hpp"
+#include "core/Dados_Geometricos.hpp"
 #include "documents/Documentos.hpp"
 #include "loads/Tabelas_Cargas.hpp"
 #include "loads/windows/Apoio_Cargas.hpp"
@@ -38,7 +39,7 @@ void Falta(QWidget* pai, const QString& texto) {
 
 TFBetonilhas_RTP::TFBetonilhas_RTP(const Registo_Laje& laje, int tramo, QWidget* pai)
     : Janela_Edicao(QStringLiteral("Betonilhas Exemplos de Pesos"), pai), modelo_(laje, tramo),
-      registo_(laje) {
+      tramo_nomeado_(Tramos_Da_Laje(laje) == 2 ? (tramo == 2 ? 2 : 1) : 0), registo_(laje) {
     setObjectName(QStringLiteral("TFBetonilhas_RTP"));
     auto* linha = new QHBoxLayout;
     Corpo()->addLayout(linha);
@@ -82,10 +83,11 @@ TFBetonilhas_RTP::TFBetonilhas_RTP(const Registo_Laje& laje, int tramo, QWidget*
         e->setFixedSize(Tamanho_Exemplo + QSize(6, 6));
         e->setAlignment(Qt::AlignCenter);
         e->setPixmap(Imagem_Carga(std::to_string(k) + "_2.KORMOP", Tamanho_Exemplo));
-        e->setToolTip(QStringLiteral("%1 — %2 kN/m2").arg(Qs(b.Nome), Qs(b.Peso_Texto)));
+        const QString peso = Texto_Numero_Janela(Utf8_Para_Win1252(b.Peso_Texto));
+        e->setToolTip(QStringLiteral("%1 — %2 kN/m2").arg(Qs(b.Nome), peso));
         e->setCursor(Qt::PointingHandCursor);
         Estilo_Moldura_Imagem(e);
-        auto* legenda = new QLabel(QStringLiteral("%1.  %2 kN/m2").arg(k).arg(Qs(b.Peso_Texto)), exemplos);
+        auto* legenda = new QLabel(QStringLiteral("%1.  %2 kN/m2").arg(k).arg(peso), exemplos);
         legenda->setAlignment(Qt::AlignCenter);
         legenda->setToolTip(e->toolTip());
         legenda->setCursor(Qt::PointingHandCursor);
@@ -122,12 +124,13 @@ TFBetonilhas_RTP::TFBetonilhas_RTP(const Registo_Laje& laje, int tramo, QWidget*
         QTimer::singleShot(0, this, [this] { Falta(this, QStringLiteral("Falta ficheiro das cargas!!! ")); });
     imagem_->setPixmap(p);
     Mostrar_Textos();
-    considerar_->setText(Qs_Win1252(modelo_.Carga_Considerar()));
+    considerar_->setText(Texto_Numero_Janela(modelo_.Carga_Considerar()));
+    inicial_ = Utf8_Para_Win1252(Utf8(considerar_->text()));
 }
 
 void TFBetonilhas_RTP::Mostrar_Textos() {
     nome_->setText(Qs_Win1252(modelo_.Nome()));
-    proposta_->setText(Qs_Win1252(modelo_.Carga_Proposta()));
+    proposta_->setText(Texto_Numero_Janela(modelo_.Carga_Proposta()));
 }
 
 void TFBetonilhas_RTP::Clicar_Exemplo(int k) {
@@ -146,7 +149,7 @@ void TFBetonilhas_RTP::Clicar_Exemplo(int k) {
         }
         Mostrar_Textos();
     }
-    considerar_->setText(Qs_Win1252(modelo_.Carga_Considerar()));
+    considerar_->setText(Texto_Numero_Janela(modelo_.Carga_Considerar()));
 }
 
 void TFBetonilhas_RTP::Passo_Ampliacao() {
@@ -164,8 +167,24 @@ bool TFBetonilhas_RTP::A_Ampliar() const {
 
 bool TFBetonilhas_RTP::Aceitar() {
     if (!aceite_) {
-        if (!Caixa_Numerica_Valida(considerar_, QStringLiteral("Carga a considerar"), this)) return false;
-        modelo_.Definir_Carga_Considerar(Utf8_Para_Win1252(Utf8(considerar_->text())));
+        const std::string texto = Utf8_Para_Win1252(Utf8(considerar_->text()));
+        // The load the window opened with was asked about when it was entered: only a load that is
+        // not one at all keeps the window open then.
+        const Verificacao_Carga v = Verificar_Carga_Escrita(Campo_Carga::Betonilha, texto, tramo_nomeado_);
+        const bool aceite =
+            texto == inicial_
+                ? !v.Recusada()
+                : Carga_Escrita_Aceite(this, windowTitle(), Campo_Carga::Betonilha, texto, tramo_nomeado_);
+        if (!aceite) {
+            if (texto == inicial_) Avisar_Recusa(this, windowTitle(), v.Mensagem);
+            considerar_->setFocus();
+            considerar_->selectAll();
+            return false;
+        }
+        // A load shown and left as it was keeps its own text (the table writes "3,30"; the box shows
+        // "3.30"), so that the window stores what the command line stores.
+        if (considerar_->text() != Texto_Numero_Janela(modelo_.Carga_Considerar()))
+            modelo_.Definir_Carga_Considerar(texto);
         registo_ = modelo_.Aceitar();
         aceite_ = true;
     }

@@ -8,6 +8,7 @@
 #include "ui/Janela_Edicao.hpp"
 
 #include <QStringList>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -40,6 +41,8 @@ private:
     void Passo_Ampliacao();
 
     Modelo_Betonilhas modelo_;
+    int tramo_nomeado_;   // the span the messages name: 0 for a one-span slab
+    std::string inicial_; // "Carga a considerar" as the window opened (Windows-1252)
     Registo_Laje registo_;
     bool aceite_ = false;
     QLabel* imagem_ = nullptr;

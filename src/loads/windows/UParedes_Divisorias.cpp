@@ -1,5 +1,6 @@
 #include "loads/windows/UParedes_Divisorias.hpp"
 
+#include "core/Dados_Geometricos.hpp"
 #include "documents/Documentos.hpp"
 #include "loads/Tabelas_Cargas.hpp"
 #include "loads/windows/Apoio_Paredes.hpp"
@@ -36,7 +37,7 @@ QLabel* Unidade(const QString& texto, QWidget* pai) {
 
 TParedes_Divisorias::TParedes_Divisorias(const Registo_Laje& laje, int tramo, QWidget* pai)
     : Janela_Edicao(QStringLiteral("Paredes Divisórias  : Carregamento"), pai), modelo_(laje, tramo),
-      registo_(laje) {
+      tramo_nomeado_(Tramos_Da_Laje(laje) == 2 ? (tramo == 2 ? 2 : 1) : 0), registo_(laje) {
     auto* cabecalho = new QLabel(QStringLiteral("Tramo %1").arg(tramo == 2 ? 2 : 1), this);
     cabecalho->setObjectName(QStringLiteral("Tramo"));
     Estilo_Cabecalho(cabecalho);
@@ -104,12 +105,15 @@ TParedes_Divisorias::TParedes_Divisorias(const Registo_Laje& laje, int tramo, QW
     g->addWidget(Unidade(QStringLiteral("kN/m2"), valores), linha++, 2);
 
     rotulo(QStringLiteral("Carga a considerar .."));
-    considerar_ = new Caixa_Valor(valores, QStringLiteral("Carga_Considerar"), windowTitle(),
-                                  [this](const std::string& texto) -> std::optional<std::string> {
-                                      if (auto aviso = Validar_Carga_Escrita(texto)) return aviso;
-                                      modelo_.Definir_Carga_Considerar(texto);
-                                      return std::nullopt;
-                                  });
+    considerar_ =
+        new Caixa_Valor(valores, QStringLiteral("Carga_Considerar"), windowTitle(),
+                        [this](const std::string& texto) -> std::optional<std::string> {
+                            if (auto aviso = Tomar_Carga_Escrita(this, windowTitle(), Campo_Carga::Divisorias,
+                                                                 texto, tramo_nomeado_))
+                                return aviso;
+                            modelo_.Definir_Carga_Considerar(texto);
+                            return std::nullopt;
+                        });
     considerar_->setToolTip(QStringLiteral("A carga que a laje recebe; escreva outro valor se quiser"));
     g->addWidget(considerar_, linha, 1);
     g->addWidget(Unidade(QStringLiteral("kN/m2"), valores), linha++, 2);

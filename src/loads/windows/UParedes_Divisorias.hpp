@@ -37,6 +37,7 @@ private:
     void Mostrar_Modelo();
 
     Modelo_Paredes_Divisorias modelo_;
+    int tramo_nomeado_; // the span the messages name: 0 for a one-span slab
     Registo_Laje registo_;
     QLabel* imagem_parede_ = nullptr;
     QLabel* nome_ = nullptr;

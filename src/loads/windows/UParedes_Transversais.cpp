@@ -1,5 +1,6 @@
 #include "loads/windows/UParedes_Transversais.hpp"
 
+#include "core/Dados_Geometricos.hpp"
 #include "core/UN_Funcoes.hpp"
 #include "documents/Documentos.hpp"
 #include "loads/windows/Apoio_Paredes.hpp"
@@ -34,7 +35,8 @@ QLabel* Unidade(const QString& texto, QWidget* pai) {
 } // namespace
 
 TParedes_Transversais::TParedes_Transversais(const Registo_Laje& laje, int tramo, QWidget* pai)
-    : Janela_Edicao(QStringLiteral("Paredes Transversais"), pai), modelo_(laje, tramo), registo_(laje) {
+    : Janela_Edicao(QStringLiteral("Paredes Transversais"), pai), modelo_(laje, tramo),
+      tramo_nomeado_(Tramos_Da_Laje(laje) == 2 ? (tramo == 2 ? 2 : 1) : 0), registo_(laje) {
     auto* cabecalho = new QLabel(QStringLiteral("Tramo %1").arg(tramo == 2 ? 2 : 1), this);
     cabecalho->setObjectName(QStringLiteral("Tramo"));
     Estilo_Cabecalho(cabecalho);
@@ -115,7 +117,9 @@ TParedes_Transversais::TParedes_Transversais(const Registo_Laje& laje, int tramo
     rotulo(QStringLiteral("P =..."));
     p_ = new Caixa_Valor(valores, QStringLiteral("Caixa_P"), windowTitle(),
                          [this](const std::string& texto) -> std::optional<std::string> {
-                             if (auto aviso = Validar_Carga_Escrita(texto)) return aviso;
+                             if (auto aviso = Tomar_Carga_Escrita(
+                                     this, windowTitle(), Campo_Carga::Transversal, texto, tramo_nomeado_))
+                                 return aviso;
                              modelo_.Definir_Caixa_P(texto);
                              return std::nullopt;
                          });

@@ -41,6 +41,7 @@ private:
     void Mostrar_Com_Aviso(const std::optional<std::string>& aviso);
 
     Modelo_Paredes_Transversais modelo_;
+    int tramo_nomeado_; // the span the messages name: 0 for a one-span slab
     Registo_Laje registo_;
     QLabel* imagem_parede_ = nullptr;
     QLabel* nome_ = nullptr;

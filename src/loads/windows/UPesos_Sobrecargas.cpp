@@ -1,9 +1,12 @@
 #include "loads/windows/UPesos_Sobrecargas.hpp"
 
+#include "core/Codificacao.hpp"
+#include "core/Dados_Geometricos.hpp"
 #include "core/Gestor_Laje.hpp"
 #include "documents/Documentos.hpp"
 #include "loads/Tabelas_Cargas.hpp"
 #include "loads/windows/Apoio_Cargas.hpp"
+#include "loads/windows/Apoio_Paredes.hpp"
 #include "report/windows/Apresentacao_Janelas.hpp"
 #include "report/windows/Imagens_Visor.hpp"
 #include "ui/Conversoes_Qt.hpp"
@@ -53,7 +56,8 @@ TPesos_Sobrecargas::TPesos_Sobrecargas(const Registo_Laje& laje, QWidget* pai,
 
 TPesos_Sobrecargas::TPesos_Sobrecargas(const Registo_Laje& laje, int tramo, QWidget* pai,
                                        Calculadoras_Cargas calculadoras)
-    : Janela_Edicao(Titulo_Tramo(tramo), pai), modelo_(laje, tramo), registo_(laje),
+    : Janela_Edicao(Titulo_Tramo(tramo), pai), modelo_(laje, tramo),
+      tramo_nomeado_(Tramos_Da_Laje(laje) == 2 ? (tramo == 2 ? 2 : 1) : 0), registo_(laje),
       calculadoras_(std::move(calculadoras)) {
     setObjectName(tramo == 2 ? QStringLiteral("TPesos_Sobrecargas2") : QStringLiteral("TPesos_Sobrecargas"));
     Construir();
@@ -234,8 +238,8 @@ void TPesos_Sobrecargas::Mostrar_Valores() {
     valores_[3]->setText(Qs_Win1252(modelo_.Rotulo_Pt()));
     valores_[4]->setText(Qs_Win1252(modelo_.Rotulo_X()));
     categoria_->setText(Qs_Win1252(modelo_.Texto_Categoria()));
-    q_->setText(Qs_Win1252(modelo_.Texto_Q()));
-    psi1_->setText(Qs_Win1252(modelo_.Texto_Psi1()));
+    q_->setText(Qs_Win1252(modelo_.Rotulo_Q()));
+    psi1_->setText(Qs_Win1252(modelo_.Rotulo_Psi1()));
     const QSignalBlocker bloqueio(lista_);
     lista_->clear();
     for (const std::string& item : modelo_.Itens_Lista())
@@ -261,12 +265,26 @@ bool TPesos_Sobrecargas::Escolher_Linha(int linha) {
                     QString(), QStringLiteral("TWarning"), this);
             nome_utilizador_->setFocus();
         }
-        if (!com_nome || !Caixa_Numerica_Valida(carga_utilizador_, QStringLiteral("Sobrecarga Q"), this) ||
-            !Caixa_Numerica_Valida(factor_utilizador_, QStringLiteral("Coeficiente psi1"), this)) {
+        // The load and its factor through the program's check of loads; a high load confirmed once
+        // is not asked about again while it stays as typed.
+        const std::string carga = Utf8_Para_Win1252(Utf8(carga_utilizador_->text()));
+        const std::string factor = Utf8_Para_Win1252(Utf8(factor_utilizador_->text()));
+        const auto aceite = [this](QLineEdit* caixa, Campo_Carga campo, const std::string& texto) {
+            if (campo == Campo_Carga::Sobrecarga && texto == carga_confirmada_) return true;
+            if (!Carga_Escrita_Aceite(this, windowTitle(), campo, texto, tramo_nomeado_)) {
+                caixa->setFocus();
+                caixa->selectAll();
+                return false;
+            }
+            return true;
+        };
+        if (!com_nome || !aceite(carga_utilizador_, Campo_Carga::Sobrecarga, carga) ||
+            !aceite(factor_utilizador_, Campo_Carga::Psi1, factor)) {
             const QSignalBlocker bloqueio(lista_);
             lista_->setCurrentIndex(modelo_.Linha());
             return false;
         }
+        carga_confirmada_ = carga;
         modelo_.Seleccionar_Utilizador(Utf8(nome_utilizador_->text().trimmed()),
                                        Utf8(carga_utilizador_->text()), Utf8(factor_utilizador_->text()));
     }

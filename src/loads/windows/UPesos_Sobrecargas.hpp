@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -64,6 +66,8 @@ private:
     void Abrir_Lista();
 
     Modelo_Pesos_Sobrecargas modelo_;
+    int tramo_nomeado_;            // the span the messages name: 0 for a one-span slab
+    std::optional<std::string> carga_confirmada_; // the user's own load as last taken (Windows-1252)
     Registo_Laje registo_;
     Calculadoras_Cargas calculadoras_;
     bool aceite_ = false;

@@ -100,12 +100,17 @@ TTipo_Parede::TTipo_Parede(const Registo_Laje& laje, Modo_Parede modo, QWidget* 
     Definir_Texto(nome_, Fonte_Janela("Verdana", 10, true), Cor_Janela::Azul_Escuro);
 
     proposto_ = Caixa_Proposta(this, QStringLiteral("Carga_Proposta"));
-    considerar_ = new Caixa_Valor(this, QStringLiteral("Carga_Considerar"), Titulo_Seletor,
-                                  [this](const std::string& texto) -> std::optional<std::string> {
-                                      if (auto aviso = Validar_Carga_Escrita(texto)) return aviso;
-                                      modelo_.Definir_Peso_Considerar(texto);
-                                      return std::nullopt;
-                                  });
+    considerar_ =
+        new Caixa_Valor(this, QStringLiteral("Carga_Considerar"), Titulo_Seletor,
+                        [this, modo](const std::string& texto) -> std::optional<std::string> {
+                            const Campo_Carga campo = modo == Modo_Parede::Divisoria
+                                                          ? Campo_Carga::Peso_Divisoria
+                                                          : Campo_Carga::Peso_Transversal;
+                            if (auto aviso = Tomar_Carga_Escrita(this, Titulo_Seletor, campo, texto))
+                                return aviso;
+                            modelo_.Definir_Peso_Considerar(texto);
+                            return std::nullopt;
+                        });
     auto* pesos = new QWidget(this);
     Grelha_Valores grelha(pesos);
     const auto linha_peso = [&](const QString& rotulo, QLineEdit* caixa) {

@@ -1,6 +1,7 @@
 // The partition-wall and transverse-wall windows, driven as a user would: the labels clicked, the
 // input windows answered, the message boxes read and answered.
 #include "Apoio_Testes.hpp"
+#include "Caixas_Mensagem.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "loads/windows/Entradas_Valor.hpp"
 #include "loads/windows/UParedes_Divisorias.hpp"
@@ -23,48 +24,12 @@
 #include <vector>
 
 using namespace orvalis;
+using orvalis_testes::Caixas_Mensagem;
 using orvalis_testes::Esperar;
 using orvalis_testes::Laje_De_Teste;
 using orvalis_testes::Quando_Aberta;
 
 namespace {
-
-// The message boxes shown while it lives: each one is read and answered (the button whose text
-// holds `resposta`, or the box's first button).
-class Caixas_Mensagem {
-public:
-    struct Vista {
-        QString Titulo, Texto;
-        QColor Fundo, Texto_Cor;
-    };
-    std::vector<Vista> Vistas;
-
-    explicit Caixas_Mensagem(QString resposta = {}) : resposta_(std::move(resposta)) {
-        temporizador_.setInterval(10);
-        QObject::connect(&temporizador_, &QTimer::timeout, [this] {
-            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (caixa == nullptr || caixa->buttons().isEmpty()) return;
-            Vistas.push_back({caixa->windowTitle(), caixa->text(), caixa->palette().color(QPalette::Window),
-                              caixa->palette().color(QPalette::WindowText)});
-            QAbstractButton* botao = caixa->buttons().front();
-            for (QAbstractButton* b : caixa->buttons())
-                if (!resposta_.isEmpty() && b->text().contains(resposta_)) botao = b;
-            botao->click();
-        });
-        temporizador_.start();
-    }
-
-    std::vector<QString> Textos() const {
-        std::vector<QString> t;
-        for (const Vista& v : Vistas)
-            t.push_back(v.Texto);
-        return t;
-    }
-
-private:
-    QString resposta_;
-    QTimer temporizador_;
-};
 
 // A small loads folder: the pictures these windows open, drawn plain and packed.
 class Paredes_Janelas : public ::testing::Test {
@@ -268,12 +233,12 @@ TEST_F(Paredes_Janelas, CargaPropostaAlturaVezesPesoVezesCr) {
 // the partition window leaves the record as it leaves it without opening the picker. The exit
 // picture and the close box ask with their own title and colour.
 TEST_F(Paredes_Janelas, SeletorRespondidoNaoNaoMudaORegisto) {
-    // A record whose stored loads are the proposal of its height, weight and Cr (2.70 x 2.60 x 0.30),
+    // A record whose stored loads are the proposal of its height, weight and Cr (2.70 x 1.50 x 0.30),
     // as the window works it out again when the picker returns.
     Registo_Laje laje = Laje_De_Teste();
-    laje.Cargas_Tramo1.Pd_Texto.Escrever("    2.11");
-    laje.Cargas_Tramo1.Pd = 2.11;
-    laje.Divisoria_Q_Texto.Escrever("    2.11");
+    laje.Cargas_Tramo1.Pd_Texto.Escrever("    1.22");
+    laje.Cargas_Tramo1.Pd = 1.22;
+    laje.Divisoria_Q_Texto.Escrever("    1.22");
     TParedes_Divisorias sem_seletor(laje, 1);
     sem_seletor.show();
     const Registo_Laje referencia = Fechar(sem_seletor);
@@ -350,42 +315,89 @@ TEST_F(Paredes_Janelas, SeletorSemImagensAvisaEEscolheNaMesma) {
     EXPECT_DOUBLE_EQ(seletor.Escolha().Registo().Divisoria_Peso, 2.94);
 }
 
-// A load or weight typed that cannot be taken: its warning, the box showing its value again, the
-// window open; closing again then keeps the value it had.
-TEST_F(Paredes_Janelas, CaixasRecusamTextoQueNaoSejaCarga) {
-    const QString negativa = QString::fromUtf8(Aviso_Carga_Negativa.data(), Aviso_Carga_Negativa.size());
+// A load or weight typed in a box, through the program's check of loads: a value refused gets its
+// warning naming the load, the box shows its value again and the window stays open (closing again
+// then keeps the value it had); an unusually high one is asked about, and taken only on "Sim".
+TEST_F(Paredes_Janelas, CaixasDeCargasRecusamOuPerguntam) {
     struct Caso {
         int janela; // 0 partition walls, 1 transverse walls, 2 picker (saved with its save picture)
+        double l2;  // 0: one span, the messages name none
         const char* caixa;
         const char* texto;
+        const char* resposta; // the button that answers the box ("" for a warning's OK)
         QString aviso;
+        double tomado; // the value in the record when the first click closed the window; -1 when not
     };
+    const auto u = [](const char* t) { return QString::fromUtf8(t); };
     const Caso casos[] = {
-        {0, "Carga_Considerar", "abc", Aviso_Invalido},
-        {0, "Carga_Considerar", ",", Aviso_Invalido},
-        {0, "Carga_Considerar", "-1", negativa},
-        {1, "Caixa_P", "2,4,5", Aviso_Invalido},
-        {1, "Caixa_X", "x", Aviso_Invalido},
-        {2, "Carga_Considerar", "kN", Aviso_Invalido},
+        {0, 0, "Carga_Considerar", "abc", "",
+         u("A carga das paredes divisórias (\"abc\") não é um número: escreva, por exemplo, 2.45."), -1},
+        {0, 0, "Carga_Considerar", ",", "",
+         u("A carga das paredes divisórias (\",\") não é um número: escreva, por exemplo, 2.45."), -1},
+        {0, 0, "Carga_Considerar", "nan", "",
+         u("A carga das paredes divisórias (\"nan\") não é um número: escreva, por exemplo, 2.45."), -1},
+        {0, 0, "Carga_Considerar", "-1", "",
+         u("A carga das paredes divisórias (-1 kN/m²) não pode ser negativa."), -1},
+        {0, 4, "Carga_Considerar", "-1", "",
+         u("A carga das paredes divisórias do tramo 1 (-1 kN/m²) não pode ser negativa."), -1},
+        {0, 0, "Carga_Considerar", "1000", "Não",
+         u("A carga das paredes divisórias (1000 kN/m²) é invulgarmente alta (mais de 50 kN/m²). Confirma?"),
+         -1},
+        {0, 0, "Carga_Considerar", "1000", "Sim",
+         u("A carga das paredes divisórias (1000 kN/m²) é invulgarmente alta (mais de 50 kN/m²). Confirma?"),
+         1000},
+        {0, 0, "Carga_Considerar", "50", "", QString(), 50},
+        {1, 0, "Caixa_P", "2,4,5", "",
+         u("A carga da parede transversal (\"2,4,5\") não é um número: escreva, por exemplo, 2.45."), -1},
+        {1, 0, "Caixa_P", "-3", "", u("A carga da parede transversal (-3 kN/m) não pode ser negativa."), -1},
+        {1, 0, "Caixa_P", "150", "Não",
+         u("A carga da parede transversal (150 kN/m) é invulgarmente alta (mais de 100 kN/m). Confirma?"),
+         -1},
+        {1, 0, "Caixa_P", "150", "Sim",
+         u("A carga da parede transversal (150 kN/m) é invulgarmente alta (mais de 100 kN/m). Confirma?"),
+         150},
+        {1, 0, "Caixa_P", "80", "", QString(), 80},
+        {1, 0, "Caixa_X", "x", "", Aviso_Invalido, -1},
+        {2, 0, "Carga_Considerar", "kN", "",
+         u("O peso da parede divisória (\"kN\") não é um número: escreva, por exemplo, 2.45."), -1},
+        {2, 0, "Carga_Considerar", "-2", "",
+         u("O peso da parede divisória (-2 kN/m²) não pode ser negativo."), -1},
+        {2, 0, "Carga_Considerar", "80", "Não",
+         u("O peso da parede divisória (80 kN/m²) é invulgarmente alto (mais de 50 kN/m²). Confirma?"), -1},
+        {2, 0, "Carga_Considerar", "80", "Sim",
+         u("O peso da parede divisória (80 kN/m²) é invulgarmente alto (mais de 50 kN/m²). Confirma?"), 80},
     };
     for (const Caso& c : casos) {
+        const std::string nome = std::string(c.caixa) + " \"" + c.texto + "\" " + c.resposta;
+        const Registo_Laje laje = Laje_De_Teste(4, c.l2);
         std::unique_ptr<QDialog> janela;
-        if (c.janela == 0) janela = std::make_unique<TParedes_Divisorias>(Laje_De_Teste(), 1);
-        if (c.janela == 1) janela = std::make_unique<TParedes_Transversais>(Laje_De_Teste(), 1);
-        if (c.janela == 2) janela = std::make_unique<TTipo_Parede>(Laje_De_Teste(), Modo_Parede::Divisoria);
+        if (c.janela == 0) janela = std::make_unique<TParedes_Divisorias>(laje, 1);
+        if (c.janela == 1) janela = std::make_unique<TParedes_Transversais>(laje, 1);
+        if (c.janela == 2) janela = std::make_unique<TTipo_Parede>(laje, Modo_Parede::Divisoria);
         janela->show();
         auto* caixa = Filho<QLineEdit>(janela.get(), c.caixa);
         const QString antes = caixa->text();
         caixa->setText(QString::fromLatin1(c.texto));
-        Caixas_Mensagem caixas;
+        Caixas_Mensagem caixas(QString::fromUtf8(c.resposta));
         auto* botao = Filho<QToolButton>(janela.get(), c.janela == 2 ? "Guardar" : "Fechar");
         botao->click();
-        EXPECT_EQ(caixas.Textos(), std::vector<QString>{c.aviso}) << c.texto;
-        EXPECT_TRUE(janela->isVisible()) << c.texto;
-        EXPECT_EQ(caixa->text(), antes) << c.texto;
+        const std::vector<QString> vistas = c.aviso.isEmpty() ? std::vector<QString>{} : std::vector{c.aviso};
+        EXPECT_EQ(caixas.Textos(), vistas) << nome;
+        if (c.tomado >= 0) {
+            EXPECT_TRUE(Esperar([&] { return !janela->isVisible(); })) << nome;
+            double valor = 0;
+            if (c.janela == 0) valor = static_cast<TParedes_Divisorias&>(*janela).Registo().Cargas_Tramo1.Pd;
+            if (c.janela == 1)
+                valor = static_cast<TParedes_Transversais&>(*janela).Registo().Cargas_Tramo1.Pt;
+            if (c.janela == 2) valor = static_cast<TTipo_Parede&>(*janela).Escolha().Registo().Divisoria_Peso;
+            EXPECT_DOUBLE_EQ(valor, c.tomado) << nome;
+            continue;
+        }
+        EXPECT_TRUE(janela->isVisible()) << nome;
+        EXPECT_EQ(caixa->text(), antes) << nome;
         botao->click();
-        EXPECT_TRUE(Esperar([&] { return !janela->isVisible(); })) << c.texto;
-        EXPECT_EQ(caixas.Vistas.size(), 1u) << c.texto;
+        EXPECT_TRUE(Esperar([&] { return !janela->isVisible(); })) << nome;
+        EXPECT_EQ(caixas.Vistas.size(), vistas.size()) << nome;
     }
 }
 

@@ -2,6 +2,7 @@
 // rows, the user's own row with decimal commas, the span-2 window writing span 2 only, the span-2
 // button, a calculator's record taken back, and the screeds window's choices and refusals.
 #include "Apoio_Testes.hpp"
+#include "Caixas_Mensagem.hpp"
 #include "loads/windows/UBetonilhas_RTP.hpp"
 #include "loads/windows/UPesos_Sobrecargas.hpp"
 #include "ui/Apoio_Janelas.hpp"
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace orvalis;
 
@@ -143,7 +146,9 @@ TEST(TFBetonilhas_RTP, Exemplo_Escolhido_Valor_Escrito_E_Valor_Recusado) {
         // Example 2 accepted as proposed.
         TFBetonilhas_RTP janela(orvalis_testes::Laje_De_Teste(4, 0), 1);
         janela.Clicar_Exemplo(2);
-        EXPECT_EQ(Filho<QLineEdit>(janela, "Carga_Considerar")->text(), QStringLiteral("1,74"));
+        // The table writes the weight "1,74"; the window shows it with the point of its other numbers.
+        EXPECT_EQ(Filho<QLineEdit>(janela, "Carga_Considerar")->text(), QStringLiteral("1.74"));
+        EXPECT_EQ(Filho<QLineEdit>(janela, "Carga_Proposta")->text(), QStringLiteral("1.74"));
         ASSERT_TRUE(janela.Aceitar());
         const Registo_Laje& r = janela.Registo();
         EXPECT_DOUBLE_EQ(r.Cargas_Tramo1.Pr, 1.74);
@@ -176,6 +181,75 @@ TEST(TFBetonilhas_RTP, Exemplo_Escolhido_Valor_Escrito_E_Valor_Recusado) {
         EXPECT_FALSE(janela.Aceitar());
         EXPECT_TRUE(janela.isVisible());
         EXPECT_EQ(janela.Registo().Aceite, 0);
+    }
+}
+
+// The bad loads of the screeds window ("Carga a considerar", checked when it closes) and of the
+// manager's own category (Q and psi1, checked when its row is chosen): a value refused is named in
+// its warning and nothing changes; an unusually high one is asked about and taken only on "Sim".
+TEST(Cargas_Janelas, Valores_Recusados_E_Confirmados) {
+    orvalis_testes::Aplicacao app;
+    const auto u = [](const char* t) { return QString::fromUtf8(t); };
+    const struct {
+        bool betonilha; // the screeds window; otherwise the loads manager's own row
+        const char *carga, *factor;
+        const char* resposta;
+        QString aviso;
+        bool aceite;
+        double valor; // Pr, or Q, when accepted
+    } casos[] = {
+        {true, "-5", "", "", u("A carga da betonilha (-5 kN/m²) não pode ser negativa."), false, 0},
+        {true, "nan", "", "",
+         u("A carga da betonilha (\"nan\") não é um número: escreva, por exemplo, 2.45."), false, 0},
+        {true, "1000", "", "Não",
+         u("A carga da betonilha (1000 kN/m²) é invulgarmente alta (mais de 50 kN/m²). Confirma?"), false, 0},
+        {true, "1000", "", "Sim",
+         u("A carga da betonilha (1000 kN/m²) é invulgarmente alta (mais de 50 kN/m²). Confirma?"), true,
+         1000},
+        {true, "6,5", "", "", QString(), true, 6.5},
+        {false, "-3", "0.3", "", u("A sobrecarga (-3 kN/m²) não pode ser negativa."), false, 0},
+        {false, "NaN", "0.3", "", u("A sobrecarga (\"NaN\") não é um número: escreva, por exemplo, 2.45."),
+         false, 0},
+        {false, "3", "1,5", "", u("O coeficiente psi1 (1.5) tem de estar entre 0 e 1."), false, 0},
+        {false, "3", "-0.2", "", u("O coeficiente psi1 (-0.2) tem de estar entre 0 e 1."), false, 0},
+        {false, "75", "0.3", "Não",
+         u("A sobrecarga (75 kN/m²) é invulgarmente alta (mais de 50 kN/m²). Confirma?"), false, 0},
+        {false, "75", "0.3", "Sim",
+         u("A sobrecarga (75 kN/m²) é invulgarmente alta (mais de 50 kN/m²). Confirma?"), true, 75},
+        {false, "7,5", "1", "", QString(), true, 7.5},
+    };
+    for (const auto& c : casos) {
+        const std::string nome = std::string(c.carga) + " " + c.factor + " " + c.resposta;
+        const Registo_Laje laje = orvalis_testes::Laje_De_Teste(4, 0);
+        orvalis_testes::Caixas_Mensagem caixas(QString::fromUtf8(c.resposta));
+        const std::vector<QString> vistas = c.aviso.isEmpty() ? std::vector<QString>{} : std::vector{c.aviso};
+        if (c.betonilha) {
+            TFBetonilhas_RTP janela(laje, 1);
+            janela.show();
+            Filho<QLineEdit>(janela, "Carga_Considerar")->setText(QString::fromLatin1(c.carga));
+            EXPECT_EQ(janela.Aceitar(), c.aceite) << nome;
+            // The test has no loads folder: the window says so when it opens.
+            std::vector<QString> textos = caixas.Textos();
+            std::erase(textos, QStringLiteral("Falta ficheiro das cargas!!! "));
+            EXPECT_EQ(textos, vistas) << nome;
+            EXPECT_EQ(janela.Registo().Aceite, c.aceite ? 1 : 0) << nome;
+            if (c.aceite) {
+                EXPECT_DOUBLE_EQ(janela.Registo().Cargas_Tramo1.Pr, c.valor) << nome;
+            }
+            continue;
+        }
+        TPesos_Sobrecargas janela(laje, nullptr, Sem_Calculadoras());
+        janela.show();
+        Filho<QLineEdit>(janela, "Nome_Utilizador")->setText(QStringLiteral("Armazém"));
+        Filho<QLineEdit>(janela, "Carga_Utilizador")->setText(QString::fromLatin1(c.carga));
+        Filho<QLineEdit>(janela, "Factor_Utilizador")->setText(QString::fromLatin1(c.factor));
+        EXPECT_EQ(janela.Escolher_Linha(20), c.aceite) << nome;
+        EXPECT_EQ(caixas.Textos(), vistas) << nome;
+        EXPECT_EQ(Filho<QComboBox>(janela, "Lista_Sobrecargas")->currentIndex(), c.aceite ? 20 : 3) << nome;
+        janela.Aceitar();
+        const auto& s = janela.Registo().Sobrecarga_Tramo1;
+        EXPECT_DOUBLE_EQ(s.Q, c.aceite ? c.valor : 2.0) << nome;
+        EXPECT_EQ(s.Categoria_Indice, c.aceite ? 20 : 3) << nome;
     }
 }
 
