@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace orvalis;
 using namespace diagramas_testes;
@@ -46,6 +47,29 @@ void Comparar(const Serie_Grafico& s, std::size_t inicio, const nlohmann::json& 
         const double y = factor * v[i].get<double>();
         EXPECT_NEAR(s.Pontos[inicio + i].x, x[i].get<double>(), 1e-12) << s.Nome << " " << i;
         EXPECT_NEAR(s.Pontos[inicio + i].y, y, 1e-9 * std::max(1.0, std::fabs(y))) << s.Nome << " " << i;
+    }
+}
+
+// A shear series against a shear block: the interior support of two spans is drawn as its two
+// faces (the command line's "apoio_interior", key `chave`), left then right, in place of its station.
+void Comparar_Corte(const Serie_Grafico& s, const nlohmann::json& viga, int bloco, const char* chave) {
+    const auto& x = viga["blocos"][3];
+    const auto& v = viga["blocos"][bloco];
+    const int apoio = viga.contains("apoio_interior") ? viga["apoio_interior"]["estacao"].get<int>() : -1;
+    std::vector<Ponto_Grafico> esperados;
+    for (int i = 0; i < 101; ++i) {
+        const double xi = x[i].get<double>();
+        if (i == apoio)
+            for (int face = 0; face < 2; ++face)
+                esperados.push_back({xi, viga["apoio_interior"][chave][face].get<double>()});
+        else
+            esperados.push_back({xi, v[i].get<double>()});
+    }
+    ASSERT_EQ(s.Pontos.size(), esperados.size()) << s.Nome;
+    for (std::size_t i = 0; i < esperados.size(); ++i) {
+        const double y = esperados[i].y;
+        EXPECT_NEAR(s.Pontos[i].x, esperados[i].x, 1e-12) << s.Nome << " " << i;
+        EXPECT_NEAR(s.Pontos[i].y, y, 1e-9 * std::max(1.0, std::fabs(y))) << s.Nome << " " << i;
     }
 }
 
@@ -172,14 +196,17 @@ TEST(TFormDesenhaDiagramas, Numeros_Iguais_Aos_Da_Linha_De_Comandos) {
     ASSERT_TRUE(elu.contains("blocos") && qp.contains("blocos"));
     const auto& b = elu["blocos"];
     const auto& x = b[3];
-    Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte), "Esforço de Cálculo"), 0, x, b[2], 1);
-    Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte), "Esforço Ved"), 0, x, b[7], 1);
+    ASSERT_TRUE(elu.contains("apoio_interior"));
+    Comparar_Corte(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte), "Esforço de Cálculo"), elu, 2, "corte");
+    Comparar_Corte(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte), "Esforço Ved"), elu, 7,
+                   "corte_calculo");
     Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Momentos), "Momento Fector de Cálculo"), 0, x, b[1],
              1);
     Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Momentos), "Momento Fector Med"), 1, x, b[6], 1);
     Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte_Horizontal), "LS em metros"), 0, x, b[5], 100);
-    Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte_Horizontal), "Esforço Actuante Ved ( kN/m )"),
-             0, x, b[7], 1);
+    Comparar_Corte(
+        Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte_Horizontal), "Esforço Actuante Ved ( kN/m )"), elu,
+        7, "corte_calculo");
     Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Deformada), "Deformada"), 0, qp["blocos"][3],
              qp["blocos"][0], 1000);
 
