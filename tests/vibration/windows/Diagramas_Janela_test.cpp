@@ -140,15 +140,23 @@ TEST(TFormDesenhaDiagramas, Corte_Horizontal_Salta_As_Estacoes_Sem_Vao_De_Corte)
     Preparar();
     TFormDesenhaDiagramas j(Laje_Carregada(3.4, 4.2), Tipo_Catalogo(3));
     Janela_Mostrada m(j);
-    const auto x = Bloco(j.Dados().ELU, Bloco_Abcissa);
-    const auto LS = Bloco(j.Dados().ELU, Bloco_Vao_Corte);
     const Valores_Tipo t = Valores_Tipo::De(Tipo_Catalogo(3));
-    std::vector<std::size_t> zeros;
-    for (std::size_t i = 0; i < 101; ++i)
-        if (LS[i] == 0) zeros.push_back(i);
-    ASSERT_FALSE(zeros.empty()) << "a laje de ensaio devia ter estações sem vão de corte";
+    // Under downward loads the shear falls along each span, so every station lies in the shear span
+    // of one support or face: the window draws the resistance at all of them.
+    const auto LS_janela = Bloco(j.Dados().ELU, Bloco_Vao_Corte);
+    EXPECT_EQ(std::count(LS_janela.begin(), LS_janela.end(), 0.0), 0);
+    EXPECT_EQ(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte_Horizontal), Serie_VRd_LS).Pontos.size(),
+              101u);
 
-    const Serie_Grafico& vrd = Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte_Horizontal), Serie_VRd_LS);
+    // Stations without a shear span (here made so in a copy of the window's data) are left out.
+    Dados_Diagramas d = j.Dados();
+    auto LS = Bloco(d.ELU, Bloco_Vao_Corte);
+    const auto x = Bloco(d.ELU, Bloco_Abcissa);
+    const std::vector<std::size_t> zeros = {10, 11, 60};
+    for (std::size_t i : zeros)
+        LS[i] = 0;
+    const Modelo_Grafico g = Grafico_Diagrama(d, Diagrama::Corte_Horizontal);
+    const Serie_Grafico& vrd = Serie(g, Serie_VRd_LS);
     ASSERT_EQ(vrd.Pontos.size(), 101 - zeros.size());
     std::size_t k = 0;
     for (std::size_t i = 0; i < 101; ++i) {
@@ -159,7 +167,6 @@ TEST(TFormDesenhaDiagramas, Corte_Horizontal_Salta_As_Estacoes_Sem_Vao_De_Corte)
     }
 
     // The read-out at such a station names the other series, not this one.
-    const Modelo_Grafico& g = j.Grafico(TFormDesenhaDiagramas::Aba_Corte_Horizontal);
     const Leitura_Grafico sem = Ler_Grafico(g, x[zeros.front()]);
     EXPECT_EQ(std::count_if(sem.Valores.begin(), sem.Valores.end(),
                             [](const Valor_Lido& v) { return v.Serie == Serie_VRd_LS; }),
@@ -307,7 +314,8 @@ TEST(TFormDesenhaDiagramas, Sem_Tabelas_OMRMS90_Avisa_Uma_Vez_E_Continua) {
         j.Mostrar_Aba(TFormDesenhaDiagramas::Aba_Conforto);
         EXPECT_FALSE(j.grab().isNull()); // drawn without zones
         // The diagrams do not need the tables.
-        EXPECT_EQ(j.Grafico(TFormDesenhaDiagramas::Aba_Corte).Serie("Esforço Ved")->Pontos.size(), 101u);
+        // (101 stations, the interior support drawn as its two faces.)
+        EXPECT_EQ(j.Grafico(TFormDesenhaDiagramas::Aba_Corte).Serie("Esforço Ved")->Pontos.size(), 102u);
     }
     cfg.Caminho_Genericos = genericos;
 }
