@@ -62,10 +62,18 @@ double Mais_Proximo(double x) {
     return std::nearbyint(x);
 } // default mode: halves to even
 
+// The same model written out plainly: one span of 100 equal elements, or two spans with n1 =
+// round(100 L1 / (L1 + L2)) elements of L1/n1 and 100 - n1 of L2/(100 - n1); consistent nodal
+// loads of the uniform loads; a concentrated load added at the node nearest it within its span.
 Sistema_Referencia Montar_Referencia(const Caso_Viga& c) {
     const bool dois = c.L2 >= 0.5;
-    const double dx = (c.L1 + c.L2) / 100;
-    const int ns = dois ? static_cast<int>(Mais_Proximo(c.L1 / dx + 0.51111)) : 0;
+    const int n1 = dois ? std::clamp(static_cast<int>(Mais_Proximo(100 * c.L1 / (c.L1 + c.L2))), 1, 99) : 100;
+    const int ns = dois ? n1 + 1 : 0;
+    std::vector<double> h(101), q(101);
+    for (int e = 1; e <= 100; ++e) {
+        h[e] = !dois ? (c.L1 + c.L2) / 100 : e <= n1 ? c.L1 / n1 : c.L2 / (100 - n1);
+        q[e] = !dois || e <= n1 ? c.q1 : c.q2;
+    }
 
     Sistema_Referencia s;
     s.eq.assign(102, {0, 0});
@@ -78,46 +86,51 @@ Sistema_Referencia Montar_Referencia(const Caso_Viga& c) {
 
     std::vector<double> ei(101, c.EI1);
     if (dois) {
-        const double nl1 = c.L1 / dx;
-        const int lo = static_cast<int>(Mais_Proximo(nl1 + 0.51111 - 0.15 * nl1 - 1));
-        const int hi = static_cast<int>(Mais_Proximo(nl1 + 0.51111 + 0.15 * c.L2 / dx + 1));
+        const int lo = static_cast<int>(Mais_Proximo(n1 + 0.51111 - 0.15 * n1 - 1));
+        const int hi = static_cast<int>(Mais_Proximo(n1 + 0.51111 + 0.15 * (100 - n1) + 1));
         for (int e = std::max(lo, 1); e <= std::min(hi, 100); ++e)
             ei[e] = c.EI2;
     }
-    const double a = 12 / (dx * dx * dx), b = 6 / (dx * dx), cc = 4 / dx, d = 2 / dx;
-    const double k[4][4] = {{a, b, -a, b}, {b, cc, -b, d}, {-a, -b, a, -b}, {b, d, -b, cc}};
     std::vector<Eigen::Triplet<double>> termos;
     for (int e = 1; e <= 100; ++e) {
+        const double dx = h[e];
+        const double a = 12 / (dx * dx * dx), b = 6 / (dx * dx), cc = 4 / dx, d = 2 / dx;
+        const double k[4][4] = {{a, b, -a, b}, {b, cc, -b, d}, {-a, -b, a, -b}, {b, d, -b, cc}};
         const int g[4] = {s.eq[e][0], s.eq[e][1], s.eq[e + 1][0], s.eq[e + 1][1]};
         for (int p = 0; p < 4; ++p)
-            for (int q = 0; q < 4; ++q)
-                if (g[p] >= 0 && g[q] >= 0) termos.emplace_back(g[p], g[q], ei[e] * k[p][q]);
+            for (int r = 0; r < 4; ++r)
+                if (g[p] >= 0 && g[r] >= 0) termos.emplace_back(g[p], g[r], ei[e] * k[p][r]);
     }
     s.K.resize(n, n);
     s.K.setFromTriplets(termos.begin(), termos.end());
 
     s.carga = Eigen::VectorXd::Zero(n);
-    auto definir = [&](int no, int g, double valor) {
-        if (no >= 1 && no <= 101 && s.eq[no][g] >= 0) s.carga[s.eq[no][g]] = valor;
+    auto somar = [&](int no, int g, double valor) {
+        if (no >= 1 && no <= 101 && s.eq[no][g] >= 0) s.carga[s.eq[no][g]] += valor;
     };
-    auto no_carga = [&](double x) { return static_cast<int>(Mais_Proximo(x / dx + 0.51111)); };
     if (!dois) {
-        const double l = c.L1 / 100;
+        // One span keeps its end terms over L1/100.
+        const double dx = h[1], l = c.L1 / 100;
         for (int no = 2; no <= 100; ++no)
-            definir(no, 0, -c.q1 * dx);
-        definir(1, 1, -c.q1 * l * l / 12);
-        definir(101, 1, c.q1 * l * l / 12);
-        if (c.W1 > 0.001 && c.a1 < c.L1) definir(no_carga(c.a1), 0, -c.W1);
+            somar(no, 0, -c.q1 * dx);
+        somar(1, 1, -c.q1 * l * l / 12);
+        somar(101, 1, c.q1 * l * l / 12);
+        if (c.W1 > 0.001 && c.a1 < c.L1) somar(static_cast<int>(Mais_Proximo(c.a1 / dx)) + 1, 0, -c.W1);
     } else {
-        for (int no = 2; no < ns; ++no)
-            definir(no, 0, -c.q1 * dx);
-        for (int no = ns + 1; no <= 100; ++no)
-            definir(no, 0, -c.q2 * dx);
-        definir(1, 1, -c.q1 * dx * dx / 12);
-        definir(101, 1, c.q2 * dx * dx / 12);
-        definir(ns, 1, (c.q1 - c.q2) * dx * dx / 12);
-        if (std::abs(c.W1) > 0.001 && c.a1 < c.L1) definir(no_carga(c.a1), 0, -c.W1);
-        if (std::abs(c.W2) > 0.001 && c.a2 < c.L2) definir(no_carga(c.L1 + c.a2), 0, -c.W2);
+        for (int e = 1; e <= 100; ++e) {
+            somar(e, 0, -q[e] * h[e] / 2);
+            somar(e + 1, 0, -q[e] * h[e] / 2);
+            somar(e, 1, -q[e] * h[e] * h[e] / 12);
+            somar(e + 1, 1, q[e] * h[e] * h[e] / 12);
+        }
+        if (std::abs(c.W1) > 0.001 && c.a1 < c.L1) {
+            const int k = static_cast<int>(Mais_Proximo(c.a1 / h[1]));
+            if (k >= 1 && k < n1) somar(k + 1, 0, -c.W1);
+        }
+        if (std::abs(c.W2) > 0.001 && c.a2 < c.L2) {
+            const int k = static_cast<int>(Mais_Proximo(c.a2 / h[100]));
+            if (k >= 1 && k < 100 - n1) somar(n1 + k + 1, 0, -c.W2);
+        }
     }
     return s;
 }
@@ -132,8 +145,7 @@ void Correr_Eigen(benchmark::State& state, const Caso_Viga& c) {
         benchmark::DoNotOptimize(u.data());
         benchmark::ClobberMemory();
     }
-    // Same system: Eigen's deflections against the solver's block 0 (stations drawn onto the
-    // interior support faces are set to 0 by the solver and left out here).
+    // Same system: Eigen's deflections against the solver's block 0.
     Resultado_Viga r;
     double f = 0, massa = 0;
     Calcular_Viga(r, f, massa, c.EI1, c.EI2, c.L1, c.L2, c.a1, c.a2, c.W1, c.W2, c.q1, c.q2);
@@ -141,7 +153,7 @@ void Correr_Eigen(benchmark::State& state, const Caso_Viga& c) {
     double diferenca = 0;
     for (int i = 0; i <= 100; ++i) {
         const int q = s.eq[i + 1][0];
-        if (q < 0 || (i > 0 && i < 100 && (s.eq[i][0] < 0 || s.eq[i + 2][0] < 0))) continue;
+        if (q < 0) continue;
         diferenca = std::max(diferenca, std::abs(u[q] - v[i]));
     }
     state.counters["equacoes"] = static_cast<double>(s.K.rows());

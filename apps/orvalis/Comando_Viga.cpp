@@ -1,6 +1,7 @@
 // orvalis viga: runs the continuous-beam solver on one load case and prints its 101 stations
 // (deflection, moment, shear, shear-span zone and span, design moment and shear), the natural
-// frequency and the modal mass; with --json the twelve result blocks as they stand.
+// frequency and the modal mass; with --json the twelve result blocks as they stand. For two spans
+// the shear at each face of the interior support follows (its station shows their mean).
 #include "Comandos.hpp"
 #include "analysis/VigaContinua.hpp"
 #include "core/UN_Funcoes.hpp"
@@ -103,6 +104,12 @@ void Escrever_Tabela(const Resultado_Viga& r, double f, double massa_modal, doub
             std::cout << ' ' << Numero_Coluna(c.escala * Bloco(r, c.bloco)[i], c.largura, c.decimais);
         std::cout << '\n';
     }
+    if (r.Apoio.Estacao > 0)
+        std::cout << "\nApoio interior (estação " << r.Apoio.Estacao << "): V à esquerda "
+                  << Formatar_Fixo(r.Apoio.Corte[0], 0, 3) << " kN, à direita "
+                  << Formatar_Fixo(r.Apoio.Corte[1], 0, 3) << " kN; Vcálc à esquerda "
+                  << Formatar_Fixo(r.Apoio.Corte_Calculo[0], 0, 3) << " kN, à direita "
+                  << Formatar_Fixo(r.Apoio.Corte_Calculo[1], 0, 3) << " kN\n";
     std::cout << "\nFrequência natural: " << Formatar_Fixo(f, 0, 3) << " Hz\n"
               << "Massa modal: " << Formatar_Fixo(massa_modal, 0, 2) << " kg\n";
 }
@@ -117,6 +124,10 @@ void Escrever_Json(const Resultado_Viga& r, double f, double massa_modal) {
     j["blocos"] = std::move(blocos);
     j["frequencia"] = f;
     j["massa_modal"] = massa_modal;
+    if (r.Apoio.Estacao > 0)
+        j["apoio_interior"] = {{"estacao", r.Apoio.Estacao},
+                               {"corte", {r.Apoio.Corte[0], r.Apoio.Corte[1]}},
+                               {"corte_calculo", {r.Apoio.Corte_Calculo[0], r.Apoio.Corte_Calculo[1]}}};
     std::cout << j.dump() << '\n';
 }
 
@@ -151,8 +162,7 @@ const bool registado = Registar_Comando(
             if (!Viga_Calculavel(EI1, EI2, L1, L2, a1, a2, W1, W2, q1, q2))
                 throw Erro_Utilizador(
                     "Dados da viga fora do domínio de cálculo: L1 e as rigidezes têm de ser "
-                    "positivos, L2 não pode ser negativo e, com dois tramos, o apoio "
-                    "interior tem de ficar afastado das extremidades da viga.");
+                    "positivos e L2 não pode ser negativo.");
 
             Resultado_Viga r;
             double f = 0, massa_modal = 0;

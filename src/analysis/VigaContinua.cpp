@@ -13,7 +13,7 @@ constexpr int Nos = 101;
 constexpr int Max_Equacoes = 2 * Nos - 2;
 constexpr int Meia_Banda = 3;
 
-// The stiffer zone around the interior support is counted in elements from L1/dx + 0.51111.
+// The stiffer zone around the interior support is counted in elements from n1 + 0.51111.
 constexpr double Desvio_Zona = 0.51111;
 constexpr double Inverso_Dois_Pi = 0.15915494309189535;
 constexpr double Cem_Sobre_g = 10.193679918450561; // 100 / 9.81
@@ -28,10 +28,9 @@ double Inteiro_Mais_Proximo(double x) {
     return std::fmod(base, 2.0) == 0.0 ? base : base + 1.0;
 }
 
-// Node (1..101) nearest to the point at abscissa s (node k sits at (k - 1)*dx, a point halfway
-// between two nodes goes to the even k - 1); 0 when it lies off the mesh (or s/dx is not a number).
-// The interior support and the concentrated loads are placed by this rule, so a support given at
-// 3.40 m with dx = 0.076 m sits at 3.42 m, within dx/2 of where the user put it.
+// Node (1..101) nearest to the point at abscissa s of one span of equal elements dx (node k sits at
+// (k - 1)*dx, a point halfway between two nodes goes to the even k - 1); 0 when it lies off the
+// mesh (or s/dx is not a number).
 int No_Da_Abcissa(double s, double dx) {
     const double n = Inteiro_Mais_Proximo(s / dx) + 1.0;
     return n >= 1.0 && n <= Nos ? static_cast<int>(n) : 0;
@@ -52,11 +51,11 @@ double Quociente(double numerador, double divisor) {
 // The stiffness system of one call. Nodes, elements and equations are numbered from 1 as in the
 // engineering description; index 0 of each table is unused.
 struct Sistema_Viga {
-    double dx = 0.0;
     int n = 0; // number of equations
     // Equation number of the deflection [0] and rotation [1] of each node; 0 when restrained.
     std::array<std::array<int, 2>, Nos + 1> eq{};
     std::array<double, Elementos + 1> ei{};
+    std::array<double, Elementos + 1> h{}; // element lengths
     // Symmetric band store: banda[i][d] is entry (i, i + d) of the upper triangle, d = 0..3.
     // Once solved it holds the reduced rows, each divided by its pivot.
     std::array<std::array<double, Meia_Banda + 1>, Max_Equacoes + 1> banda{};
@@ -85,6 +84,13 @@ void Definir_Carga(Sistema_Viga& s, int no, int g, double valor) {
     if (q > 0) s.u[q] = valor;
 }
 
+// Adds a nodal load to a free degree of freedom (a restrained one takes it as a reaction).
+void Somar_Carga(Sistema_Viga& s, int no, int g, double valor) {
+    if (no < 1 || no > Nos) return;
+    const int q = s.eq[no][g];
+    if (q > 0) s.u[q] += valor;
+}
+
 double Deslocamento(const Sistema_Viga& s, int no, int g) {
     const int q = s.eq[no][g];
     return q > 0 ? s.u[q] : 0.0;
@@ -99,10 +105,10 @@ struct Rigidez_Elemento {
 };
 
 void Montar(Sistema_Viga& s) {
-    const Rigidez_Elemento r(s.dx);
-    const double k[4][4] = {
-        {r.a, r.b, -r.a, r.b}, {r.b, r.c, -r.b, r.d}, {-r.a, -r.b, r.a, -r.b}, {r.b, r.d, -r.b, r.c}};
     for (int e = 1; e <= Elementos; ++e) {
+        const Rigidez_Elemento r(s.h[e]);
+        const double k[4][4] = {
+            {r.a, r.b, -r.a, r.b}, {r.b, r.c, -r.b, r.d}, {-r.a, -r.b, r.a, -r.b}, {r.b, r.d, -r.b, r.c}};
         const int g[4] = {s.eq[e][0], s.eq[e][1], s.eq[e + 1][0], s.eq[e + 1][1]};
         for (int p = 0; p < 4; ++p) {
             if (g[p] == 0) continue;
@@ -170,25 +176,29 @@ void Flechas(const Sistema_Viga& s, Resultado_Viga& r) {
         v[i] = Deslocamento(s, i + 1, 0);
 }
 
+// End forces f = k*u of element e from the nodal displacements (without the element's own load).
+std::array<double, 4> Forcas_Elemento(const Sistema_Viga& s, int e) {
+    const Rigidez_Elemento k(s.h[e]);
+    const double v1 = Deslocamento(s, e, 0), t1 = Deslocamento(s, e, 1);
+    const double v2 = Deslocamento(s, e + 1, 0), t2 = Deslocamento(s, e + 1, 1);
+    const double ei = s.ei[e];
+    return {
+        ei * (k.a * v1 + k.b * t1 - k.a * v2 + k.b * t2), ei * (k.b * v1 + k.c * t1 - k.b * v2 + k.d * t2),
+        ei * (-k.a * v1 - k.b * t1 + k.a * v2 - k.b * t2), ei * (k.b * v1 + k.d * t1 - k.b * v2 + k.c * t2)};
+}
+
 // Element end forces f = k*u: the left end of element e gives station e - 1 (moment -f2, shear f1),
 // the right end of the last element gives station 100 (moment f4, shear -f3).
 void Forcas_Extremidade(const Sistema_Viga& s, Resultado_Viga& r) {
     auto M = Bloco(r, Bloco_Momento);
     auto V = Bloco(r, Bloco_Corte);
-    const Rigidez_Elemento k(s.dx);
     for (int e = 1; e <= Elementos; ++e) {
-        const double v1 = Deslocamento(s, e, 0), t1 = Deslocamento(s, e, 1);
-        const double v2 = Deslocamento(s, e + 1, 0), t2 = Deslocamento(s, e + 1, 1);
-        const double ei = s.ei[e];
-        const double f1 = ei * (k.a * v1 + k.b * t1 - k.a * v2 + k.b * t2);
-        const double f2 = ei * (k.b * v1 + k.c * t1 - k.b * v2 + k.d * t2);
-        M[e - 1] = -f2;
-        V[e - 1] = f1;
+        const auto f = Forcas_Elemento(s, e);
+        M[e - 1] = -f[1];
+        V[e - 1] = f[0];
         if (e == Elementos) {
-            const double f3 = ei * (-k.a * v1 - k.b * t1 + k.a * v2 - k.b * t2);
-            const double f4 = ei * (k.b * v1 + k.d * t1 - k.b * v2 + k.c * t2);
-            M[Elementos] = f4;
-            V[Elementos] = -f3;
+            M[Elementos] = f[3];
+            V[Elementos] = -f[2];
         }
     }
 }
@@ -200,21 +210,22 @@ void Abcissas(Resultado_Viga& r, double dx) {
         x[i + 1] = x[i] + dx;
 }
 
-// Rayleigh's method with the vibration load F = -q1*dx at every station. Returns the sum of the
-// modal mass terms; f is 0 when there is no deflection to work with.
-double Vibracao(Resultado_Viga& r, double q1, double dx, double& f) {
+// Rayleigh's method with the vibration load F = -q1*l at every station, l the length of beam the
+// station stands for (half of each element beside it: the element length inside a span). Returns
+// the sum of the modal mass terms; f is 0 when there is no deflection to work with.
+double Vibracao(Resultado_Viga& r, double q1, std::span<const double, Estacoes_Viga> comprimento, double& f) {
     const auto v = Bloco(r, Bloco_Flecha);
     auto trabalho = Bloco(r, Bloco_Trabalho_Vibracao);
     auto energia = Bloco(r, Bloco_Energia_Vibracao);
     auto modo = Bloco(r, Bloco_Modo);
     auto massa = Bloco(r, Bloco_Massa_Modal);
-    const double F = -q1 * dx;
-    const double F_abs = std::abs(F);
     double v_max = 0.0;
     for (double vi : v)
         v_max = std::max(v_max, std::abs(vi));
     double soma_trabalho = 0.0, soma_energia = 0.0, soma_massa = 0.0;
     for (int i = 0; i < Estacoes_Viga; ++i) {
+        const double F = -q1 * comprimento[i];
+        const double F_abs = std::abs(F);
         const double phi = Quociente(std::abs(v[i]), v_max);
         trabalho[i] = std::abs(F * v[i]);
         energia[i] = F_abs * v[i] * v[i];
@@ -230,15 +241,21 @@ double Vibracao(Resultado_Viga& r, double q1, double dx, double& f) {
 
 // One walk of a shear-span zone: stations from 'inicio' to 'fim' (step 'passo' = +1 or -1, going
 // away from the support); a station whose absolute shear is below that of its neighbour on the
-// support's side joins the zone and the segment between them adds its area. Returns the area.
+// support's side joins the zone and the segment between them (element h, the element between
+// station e - 1 and station e being element e) adds its area. The first station's neighbour is the
+// station before it, or the shear given in 'partida' (a face of the interior support). Returns the
+// area.
 double Percorrer_Zona(std::span<const double, Estacoes_Viga> V, std::span<double, Estacoes_Viga> zona,
-                      double numero, int inicio, int fim, int passo, double dx) {
+                      double numero, int inicio, int fim, int passo,
+                      const std::array<double, Elementos + 1>& h, const double* partida = nullptr) {
     double area = 0.0;
     for (int i = inicio; passo > 0 ? i <= fim : i >= fim; i += passo) {
         const int vizinho = i - passo;
-        if (std::abs(V[i]) < std::abs(V[vizinho])) {
+        const double V_vizinho = i == inicio && partida != nullptr ? *partida : V[vizinho];
+        const int elemento = passo > 0 ? i : i + 1;
+        if (std::abs(V[i]) < std::abs(V_vizinho)) {
             zona[i] = numero;
-            area += std::abs((V[i] + V[vizinho]) / 2.0 * dx);
+            area += std::abs((V[i] + V_vizinho) / 2.0 * h[elemento]);
         }
     }
     return area;
@@ -257,24 +274,22 @@ bool Um_Tramo_Calculavel(double EI1, double L1, double L2, double a1, double W1,
     return Finitos({EI1, L1, L2, a1, W1, q1, L1 + L2}) && EI1 > 0.0 && L1 > 0.0 && L2 >= 0.0;
 }
 
-// Interior support node of two spans, 0 when the data leave it off the mesh.
-int No_Apoio_Interior(double L1, double L2) {
-    const double dx = (L1 + L2) / Elementos;
-    return No_Da_Abcissa(L1, dx);
+// Elements of span 1 of two spans: the share of the 100 that its length takes, rounded (halves to
+// even, so that mirrored spans get mirrored meshes), at least 1 and at most 99. The interior support
+// sits on the node of station n1.
+int Elementos_Vao1(double L1, double L2) {
+    return Inteiro_Limitado(Elementos * L1 / (L1 + L2), 1, Elementos - 1);
 }
 
 bool Dois_Tramos_Calculavel(double EI1, double EI2, double L1, double L2, double a1, double a2, double W1,
                             double W2, double q1, double q2) {
     if (!Finitos({EI1, EI2, L1, L2, a1, a2, W1, W2, q1, q2, L1 + L2, L1 + a2})) return false;
-    if (!(EI1 > 0.0 && EI2 > 0.0 && L1 > 0.0 && L2 >= 0.5)) return false;
-    // The interior support node must lie well inside the mesh, with a free node on each side
-    // between it and the end supports.
-    const int ns = No_Apoio_Interior(L1, L2);
-    return ns > 2 && ns < Elementos;
+    return EI1 > 0.0 && EI2 > 0.0 && L1 > 0.0 && L2 >= 0.5;
 }
 
 void Anular(Resultado_Viga& r, double& f, double& massa_modal) {
     r.fill(0.0);
+    r.Apoio = {};
     f = 0.0;
     massa_modal = 0.0;
 }
@@ -285,14 +300,16 @@ void Anular_Se_Nao_Finito(Resultado_Viga& r, double& f, double& massa_modal) {
     bool finito = std::isfinite(f) && std::isfinite(massa_modal);
     for (double v : r)
         finito = finito && std::isfinite(v);
+    for (const double* c : {r.Apoio.Corte, r.Apoio.Corte_Calculo})
+        finito = finito && std::isfinite(c[0]) && std::isfinite(c[1]);
     if (!finito) Anular(r, f, massa_modal);
 }
 
 void Um_Tramo(Resultado_Viga& r, double& f, double& massa_modal, double EI1, double L1, double L2, double a1,
               double W1, double q1) {
     Sistema_Viga s;
-    s.dx = (L1 + L2) / Elementos;
-    const double dx = s.dx;
+    const double dx = (L1 + L2) / Elementos;
+    s.h.fill(dx);
 
     if (a1 >= L1) W1 = 0.0;
     const int n1 = W1 > 0.001 ? No_Da_Abcissa(a1, dx) : 0;
@@ -310,7 +327,8 @@ void Um_Tramo(Resultado_Viga& r, double& f, double& massa_modal, double EI1, dou
         Definir_Carga(s, no, 0, -q1 * dx);
     Definir_Carga(s, 1, 1, -momento_extremo);
     Definir_Carga(s, Nos, 1, momento_extremo);
-    if (n1 >= 2 && n1 <= Elementos) Definir_Carga(s, n1, 0, -W1);
+    // The wall stands on the slab: its line load adds to the uniform load's share at its node.
+    if (n1 >= 2 && n1 <= Elementos) Somar_Carga(s, n1, 0, -W1);
 
     Resolver(s);
     Flechas(s, r);
@@ -333,8 +351,8 @@ void Um_Tramo(Resultado_Viga& r, double& f, double& massa_modal, double EI1, dou
     // Shear-span zones: 1 walking right from the left support, 2 walking left from the right one.
     auto zona = Bloco(r, Bloco_Zona_Corte);
     auto Ls = Bloco(r, Bloco_Vao_Corte);
-    const double A1 = Percorrer_Zona(V, zona, 1.0, 1, Elementos - 1, +1, dx);
-    const double A2 = Percorrer_Zona(V, zona, 2.0, Elementos - 1, 1, -1, dx);
+    const double A1 = Percorrer_Zona(V, zona, 1.0, 1, Elementos - 1, +1, s.h);
+    const double A2 = Percorrer_Zona(V, zona, 2.0, Elementos - 1, 1, -1, s.h);
     const double Ls1 = Quociente(A1, V[0]);
     const double Ls2 = Quociente(A2, V[Elementos]);
     zona[0] = 1.0;
@@ -344,7 +362,9 @@ void Um_Tramo(Resultado_Viga& r, double& f, double& massa_modal, double EI1, dou
     for (int i = 1; i < Elementos; ++i)
         Ls[i] = zona[i] == 1.0 ? Ls1 : zona[i] == 2.0 ? Ls2 : 0.0;
 
-    massa_modal = Vibracao(r, q1, dx, f);
+    std::array<double, Estacoes_Viga> comprimento;
+    comprimento.fill(dx);
+    massa_modal = Vibracao(r, q1, comprimento, f);
 
     Copiar_Bloco(r, Bloco_Momento, Bloco_Momento_Calculo);
     Copiar_Bloco(r, Bloco_Corte, Bloco_Corte_Calculo);
@@ -353,22 +373,25 @@ void Um_Tramo(Resultado_Viga& r, double& f, double& massa_modal, double EI1, dou
 void Dois_Tramos(Resultado_Viga& r, double& f, double& massa_modal, double EI1, double EI2, double L1,
                  double L2, double a1, double a2, double W1, double W2, double q1, double q2) {
     Sistema_Viga s;
-    s.dx = (L1 + L2) / Elementos;
-    const double dx = s.dx;
-    const int ns = No_Apoio_Interior(L1, L2); // 3..99, checked by the caller
-    const int b = ns - 1;                     // station of the interior support
+    const int n1 = Elementos_Vao1(L1, L2);
+    const int n2 = Elementos - n1;
+    const double h1 = L1 / n1, h2 = L2 / n2;
+    const int b = n1;     // station of the interior support
+    const int ns = b + 1; // its node
+    const double Lt = L1 + L2;
 
-    if (a1 >= L1) W1 = 0.0;
-    const int n1 = std::abs(W1) > 0.001 ? No_Da_Abcissa(a1, dx) : 0;
-    if (a2 >= L2) W2 = 0.0;
-    const int n2 = std::abs(W2) > 0.001 ? No_Da_Abcissa(L1 + a2, dx) : 0;
+    // Element lengths and uniform loads: span 1 is elements 1..n1, span 2 the rest.
+    std::array<double, Elementos + 1> q{};
+    for (int e = 1; e <= Elementos; ++e) {
+        s.h[e] = e <= n1 ? h1 : h2;
+        q[e] = e <= n1 ? q1 : q2;
+    }
 
     // Stiffer (cracked or reinforced) zone around the interior support: 15 % of each span beyond it.
     for (int e = 1; e <= Elementos; ++e)
         s.ei[e] = EI1;
-    const double nl1 = L1 / dx;
-    const int lo = Inteiro_Limitado(nl1 + Desvio_Zona - 0.15 * nl1 - 1.0, 1, Elementos + 1);
-    const int hi = Inteiro_Limitado(nl1 + Desvio_Zona + 0.15 * L2 / dx + 1.0, 0, Elementos);
+    const int lo = Inteiro_Limitado(n1 + Desvio_Zona - 0.15 * n1 - 1.0, 1, Elementos + 1);
+    const int hi = Inteiro_Limitado(n1 + Desvio_Zona + 0.15 * n2 + 1.0, 0, Elementos);
     for (int e = lo; e <= hi; ++e)
         s.ei[e] = EI2;
 
@@ -376,50 +399,65 @@ void Dois_Tramos(Resultado_Viga& r, double& f, double& massa_modal, double EI1, 
     Numerar(s, apoios);
     Montar(s);
 
-    const double m1 = q1 * dx * dx / 12.0;
-    const double m2 = q2 * dx * dx / 12.0;
-    for (int no = 2; no <= ns - 1; ++no)
-        Definir_Carga(s, no, 0, -q1 * dx);
-    for (int no = ns + 1; no <= Elementos; ++no)
-        Definir_Carga(s, no, 0, -q2 * dx);
-    Definir_Carga(s, 1, 1, -m1);
-    Definir_Carga(s, Nos, 1, m2);
-    Definir_Carga(s, ns, 1, m1 - m2);
-    if (n1 >= 2) Definir_Carga(s, n1, 0, -W1);
-    if (n2 >= 2) Definir_Carga(s, n2, 0, -W2);
+    // Consistent nodal loads of the uniform load of every element (exact nodal displacements).
+    for (int e = 1; e <= Elementos; ++e) {
+        const double forca = q[e] * s.h[e] / 2.0, momento = q[e] * s.h[e] * s.h[e] / 12.0;
+        Somar_Carga(s, e, 0, -forca);
+        Somar_Carga(s, e + 1, 0, -forca);
+        Somar_Carga(s, e, 1, -momento);
+        Somar_Carga(s, e + 1, 1, momento);
+    }
+    // A concentrated load on the node nearest its position within its own span, added to the
+    // uniform load there; at or beyond the span's end it is dropped, on a support the support takes it.
+    if (a1 >= L1) W1 = 0.0;
+    if (std::abs(W1) > 0.001) {
+        const double k = Inteiro_Mais_Proximo(a1 / h1);
+        if (k >= 1.0 && k <= n1 - 1) Somar_Carga(s, static_cast<int>(k) + 1, 0, -W1);
+    }
+    if (a2 >= L2) W2 = 0.0;
+    if (std::abs(W2) > 0.001) {
+        const double k = Inteiro_Mais_Proximo(a2 / h2);
+        if (k >= 1.0 && k <= n2 - 1) Somar_Carga(s, n1 + static_cast<int>(k) + 1, 0, -W2);
+    }
 
     Resolver(s);
     Flechas(s, r);
-    auto v = Bloco(r, Bloco_Flecha);
-    v[0] = 0.0;
-    v[b] = 0.0;
-    v[Elementos] = 0.0;
 
-    Forcas_Extremidade(s, r);
+    // Element end forces with the element's own load: the left end of element e gives station
+    // e - 1, the right end of the last element station 100; exact at the nodes.
     auto M = Bloco(r, Bloco_Momento);
     auto V = Bloco(r, Bloco_Corte);
+    for (int e = 1; e <= Elementos; ++e) {
+        const auto fe = Forcas_Elemento(s, e);
+        M[e - 1] = -fe[1] - q[e] * s.h[e] * s.h[e] / 12.0;
+        V[e - 1] = fe[0] + q[e] * s.h[e] / 2.0;
+        if (e == Elementos) {
+            M[Elementos] = fe[3] - q[e] * s.h[e] * s.h[e] / 12.0;
+            V[Elementos] = -fe[2] - q[e] * s.h[e] / 2.0;
+        }
+    }
+    // The faces of the interior support: the end of span 1's last element and the start of span 2's
+    // first; the support's station holds their mean.
+    const auto fl = Forcas_Elemento(s, n1);
+    Apoio_Interior& apoio = r.Apoio;
+    apoio.Estacao = b;
+    apoio.Corte[0] = -fl[2] - q1 * h1 / 2.0;
+    apoio.Corte[1] = V[b];
+    V[b] = (apoio.Corte[0] + apoio.Corte[1]) / 2.0;
+
+    // Abscissae: evenly spaced within each span, the support exactly at L1.
     auto x = Bloco(r, Bloco_Abcissa);
-    M[0] -= m1;
-    for (int i = 0; i <= ns - 2; ++i)
-        V[i] += q1 * dx / 2.0;
-    Abcissas(r, dx);
-    for (int i = ns + 1; i < Elementos; ++i)
-        V[i] += q2 * dx / 2.0;
-    M[Elementos] -= m2;
-    V[Elementos] -= q2 * dx / 2.0;
-    V[ns] = V[b] + q2 * dx / 2.0;
-    V[ns - 2] -= q2 * dx / 2.0;
-    V[ns - 2] -= q1 * dx / 2.0;
+    for (int i = 0; i < b; ++i)
+        x[i] = i * h1;
+    x[b] = L1;
+    for (int i = b + 1; i < Elementos; ++i)
+        x[i] = L1 + (i - b) * h2;
+    x[Elementos] = Lt;
 
-    // The stations beside the interior support are drawn onto its two faces.
-    x[ns - 2] = x[b] - 0.01;
-    x[ns] = x[b] + 0.01;
-    M[ns - 2] = M[b];
-    M[ns] = M[b];
-    v[ns - 2] = 0.0;
-    v[ns] = 0.0;
-
-    massa_modal = 0.981 * Vibracao(r, q1, dx, f);
+    std::array<double, Estacoes_Viga> comprimento;
+    for (int i = 0; i < Estacoes_Viga; ++i)
+        comprimento[i] = i < b ? h1 : i > b ? h2 : (h1 + h2) / 2.0;
+    massa_modal = 0.981 * Vibracao(r, q1, comprimento, f);
 
     // Redistribution of 30 % of the support moment, spread linearly to zero at the end supports,
     // with the matching change of the end reactions.
@@ -427,42 +465,44 @@ void Dois_Tramos(Resultado_Viga& r, double& f, double& massa_modal, double EI1, 
     Copiar_Bloco(r, Bloco_Corte, Bloco_Corte_Calculo);
     auto Md = Bloco(r, Bloco_Momento_Calculo);
     auto Vd = Bloco(r, Bloco_Corte_Calculo);
-    const double xs = x[b];
-    const double Lt = x[Elementos];
+    const double xs = L1;
     const double t = 0.3 * M[b];
     for (int i = 0; i <= b; ++i)
         Md[i] = M[i] - t * x[i] / xs;
-    for (int i = ns; i <= Elementos; ++i)
+    for (int i = b + 1; i <= Elementos; ++i)
         Md[i] = M[i] - t * (Lt - x[i]) / (Lt - xs);
-    for (int i = 0; i <= ns - 2; ++i)
+    for (int i = 0; i < b; ++i)
         Vd[i] = V[i] + std::abs(t) / xs;
-    for (int i = b; i <= Elementos; ++i)
+    for (int i = b + 1; i <= Elementos; ++i)
         Vd[i] = V[i] - std::abs(t) / (Lt - xs);
-    Vd[b] = (Vd[ns - 2] + Vd[ns]) / 2.0;
+    apoio.Corte_Calculo[0] = apoio.Corte[0] + std::abs(t) / xs;
+    apoio.Corte_Calculo[1] = apoio.Corte[1] - std::abs(t) / (Lt - xs);
+    Vd[b] = (apoio.Corte_Calculo[0] + apoio.Corte_Calculo[1]) / 2.0;
 
-    // Shear-span zones on the design shear, walking away from each support; a later zone replaces
-    // an earlier one at the same station.
+    // Shear-span zones on the design shear, walking away from each support (from each face of the
+    // interior one) over the true element lengths; a later zone replaces an earlier one at the same
+    // station.
     auto zona = Bloco(r, Bloco_Zona_Corte);
     auto Ls = Bloco(r, Bloco_Vao_Corte);
-    const double A1 = Percorrer_Zona(Vd, zona, 1.0, 1, ns - 2, +1, dx);
-    const double A2 = Percorrer_Zona(Vd, zona, 2.0, ns - 2, 0, -1, dx);
-    const double A3 = Percorrer_Zona(Vd, zona, 3.0, ns, Elementos, +1, dx);
-    const double A4 = Percorrer_Zona(Vd, zona, 4.0, Elementos - 1, ns, -1, dx);
+    const double Vl = apoio.Corte_Calculo[0], Vr = apoio.Corte_Calculo[1];
+    const double A1 = Percorrer_Zona(Vd, zona, 1.0, 1, b - 1, +1, s.h);
+    const double A2 = Percorrer_Zona(Vd, zona, 2.0, b - 1, 0, -1, s.h, &Vl);
+    const double A3 = Percorrer_Zona(Vd, zona, 3.0, b + 1, Elementos, +1, s.h, &Vr);
+    const double A4 = Percorrer_Zona(Vd, zona, 4.0, Elementos - 1, b + 1, -1, s.h);
     const double Ls1 = Quociente(A1, Vd[0]);
-    const double Ls2 = Quociente(A2, Vd[ns - 2]);
-    const double Ls3 = Quociente(A3, Vd[ns]);
+    const double Ls2 = Quociente(A2, Vl);
+    const double Ls3 = Quociente(A3, Vr);
     const double Ls4 = Quociente(A4, Vd[Elementos]);
 
+    // A slab continuous over the interior support takes 0.9 of the shear span on that side.
     zona[0] = 1.0;
     Ls[0] = Ls1;
-    zona[ns - 2] = 2.0;
     for (int i = 1; i < Elementos; ++i) {
         const double z = zona[i];
         Ls[i] = z == 1.0 ? Ls1 : z == 2.0 ? 0.9 * Ls2 : z == 3.0 ? 0.9 * Ls3 : z == 4.0 ? Ls4 : 0.0;
     }
     zona[b] = 4.0;
     Ls[b] = 0.9 * Ls3;
-    Ls[ns - 2] = 0.9 * Ls2;
     zona[Elementos] = 4.0;
     Ls[Elementos] = Ls4;
 }

@@ -137,6 +137,13 @@ Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& t, const Cargas_Laje& c, int n
             ls_max = std::max(ls_max, std::fabs(LS[i]));
             v_max = std::max(v_max, std::fabs(Ved[i]));
         }
+        // Over the interior support of two spans the shear jumps: each face counts with its own value.
+        if (r.Apoio.Estacao > 0)
+            for (double face : r.Apoio.Corte_Calculo) {
+                ved_mais = std::max(ved_mais, face);
+                ved_menos = std::min(ved_menos, face);
+                v_max = std::max(v_max, std::fabs(face));
+            }
         v.Med_Mais = med_mais;
         v.Med_Menos = med_menos;
         v.Ved_Mais = ved_mais;

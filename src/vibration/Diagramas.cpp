@@ -33,8 +33,20 @@ Serie_Grafico Curva(const Resultado_Viga& r, Bloco_Viga bloco, double factor, Co
     const auto x = Bloco(r, Bloco_Abcissa);
     const auto v = Bloco(r, bloco);
     s.Pontos.reserve(Estacoes_Viga + 2);
-    for (int i = 0; i < Estacoes_Viga; ++i)
-        s.Pontos.push_back({x[static_cast<std::size_t>(i)], factor * v[static_cast<std::size_t>(i)]});
+    // The shear jumps at the interior support of two spans: its station is drawn as the two faces,
+    // left then right, in place of their mean.
+    const bool corte = bloco == Bloco_Corte || bloco == Bloco_Corte_Calculo;
+    const int apoio = corte ? r.Apoio.Estacao : 0;
+    const double* faces = bloco == Bloco_Corte ? r.Apoio.Corte : r.Apoio.Corte_Calculo;
+    for (int i = 0; i < Estacoes_Viga; ++i) {
+        const double xi = x[static_cast<std::size_t>(i)];
+        if (apoio > 0 && i == apoio) {
+            s.Pontos.push_back({xi, factor * faces[0]});
+            s.Pontos.push_back({xi, factor * faces[1]});
+        } else {
+            s.Pontos.push_back({xi, factor * v[static_cast<std::size_t>(i)]});
+        }
+    }
     s.Cor = cor;
     s.Estacoes = true;
     return s;

@@ -58,6 +58,44 @@ int Estacao_Da_Carga(const Calculo& c) {
     return estacao;
 }
 
+// Exact solution of two continuous spans L1 + L2 on simple supports, EI constant, uniform loads q1
+// and q2 (downward positive), from the three-moment equation (Clapeyron) with zero end moments:
+//   2.MB.(L1 + L2) = -(q1.L1^3 + q2.L2^3)/4   =>   MB = -(q1.L1^3 + q2.L2^3) / (8.(L1 + L2)).
+// Each span is then a simple beam with its load and the end moment MB:
+//   span 1 (x from A):  RA = q1.L1/2 + MB/L1,  V = RA - q1.x,  M = RA.x - q1.x^2/2;
+//   span 2 (x from C):  RC = q2.L2/2 + MB/L2,  V = -(RC - q2.x),  M = RC.x - q2.x^2/2;
+//   faces of B: VBl = RA - q1.L1 (span 1's end), VBr = q2.L2 - RC (span 2's start).
+// Largest sagging moment of a span: R^2/(2q) at x = R/q when that lies inside the span, else the
+// larger end value. Deflection of a span (x from its outer support, EI.w'' = -M, w downward):
+//   EI.w = -R.x^3/6 + q.x^4/24 + C.x with w(L) = 0, C = R.L^2/6 - q.L^3/24;
+// its largest magnitude is found by sampling the span finely.
+struct Exacta_Dois_Vaos {
+    double MB = 0, VBl = 0, VBr = 0;
+    double M_vao[2] = {}, w_vao[2] = {}; // largest moment (kN.m) and |deflection| (m) of each span
+};
+
+Exacta_Dois_Vaos Exacta(double L1, double L2, double q1, double q2, double EI) {
+    Exacta_Dois_Vaos e;
+    e.MB = -(q1 * L1 * L1 * L1 + q2 * L2 * L2 * L2) / (8 * (L1 + L2));
+    const double L[2] = {L1, L2}, q[2] = {q1, q2};
+    double R[2];
+    for (int t = 0; t < 2; ++t) {
+        R[t] = q[t] * L[t] / 2 + e.MB / L[t];
+        const double x0 = R[t] / q[t];
+        e.M_vao[t] = x0 > 0 && x0 < L[t] ? R[t] * R[t] / (2 * q[t]) : std::max(0.0, e.MB);
+        const double C = R[t] * L[t] * L[t] / 6 - q[t] * L[t] * L[t] * L[t] / 24;
+        const int partes = 200000;
+        for (int k = 0; k <= partes; ++k) {
+            const double x = L[t] * k / partes;
+            const double w = (-R[t] * x * x * x / 6 + q[t] * x * x * x * x / 24 + C * x) / EI;
+            e.w_vao[t] = std::max(e.w_vao[t], std::abs(w));
+        }
+    }
+    e.VBl = R[0] - q1 * L1;
+    e.VBr = q2 * L2 - R[1];
+    return e;
+}
+
 } // namespace
 
 TEST(Viga_Um_Tramo, VaoDeCincoMetrosComCargaUniforme) {
@@ -95,16 +133,31 @@ TEST(Viga_Um_Tramo, VaoDeCincoMetrosComCargaUniforme) {
     }
 }
 
-TEST(Viga_Um_Tramo, CargaConcentradaSubstituiACargaNodalUniforme) {
-    Dados d;
-    d.W1 = 20;
-    d.a1 = 2.0;
-    const Calculo c = Calcular(d);
-    // q*a*(L - a)/2 + W*a*(L - a)/L would give 54.0; the node of the load loses its share q*dx.
-    const double a = d.a1, L = d.L1, dx = L / 100;
-    const double esperado = d.q1 * a * (L - a) / 2 + (d.W1 - d.q1 * dx) * a * (L - a) / L;
-    EXPECT_NEAR(c[Bloco_Momento][40], 53.40, 0.005);
-    EXPECT_NEAR(c[Bloco_Momento][40], esperado, 0.005);
+TEST(Viga_Um_Tramo, CargaConcentradaSomaACargaUniforme) {
+    struct Caso {
+        double a;
+        int estacao; // the node of the load (a / dx, dx = 0.05 m)
+    };
+    // 5 m, q = 10 kN/m, W = 20 kN at a. Simply supported: RA = q.L/2 + W.(L - a)/L; beyond the
+    // load the shear RA - W - q.x vanishes at x0 = (RA - W)/q (here x0 > a), where
+    // M = RA.x0 - W.(x0 - a) - q.x0^2/2. At a = 1.7 m: RA = 25 + 13.2 = 38.2 kN, x0 = 1.82 m,
+    // M = 69.524 - 2.4 - 16.562 = 50.562 kN.m.
+    for (const Caso& caso : {Caso{1.7, 34}, Caso{2.0, 40}}) {
+        Dados d;
+        d.W1 = 20;
+        d.a1 = caso.a;
+        const Calculo c = Calcular(d);
+        const double q = d.q1, L = d.L1, W = d.W1, a = caso.a;
+        const double RA = q * L / 2 + W * (L - a) / L;
+        const double x0 = (RA - W) / q;
+        const double M_max = RA * x0 - W * (x0 - a) - q * x0 * x0 / 2;
+        const auto M = c[Bloco_Momento], V = c[Bloco_Corte];
+        EXPECT_NEAR(*std::max_element(M.begin(), M.end()), M_max, 0.01 * M_max) << "a = " << a;
+        // Both loads reach the supports whole: q.L + W.
+        EXPECT_NEAR(V[0] - V[100], q * L + W, 1e-9) << "a = " << a;
+        // Under the load: q.a.(L - a)/2 + W.a.(L - a)/L (54.0 at a = 2 m).
+        EXPECT_NEAR(M[caso.estacao], q * a * (L - a) / 2 + W * a * (L - a) / L, 0.005) << "a = " << a;
+    }
 }
 
 TEST(Viga_Um_Tramo, EstacaoDaCargaConcentrada) {
@@ -181,16 +234,14 @@ TEST(Viga, LimiteEntreUmEDoisVaos) {
         for (int i = 1; i < 100; ++i)
             EXPECT_LT(c[Bloco_Flecha][i], 0) << "estação " << i;
     }
-    d.L2 = 0.5; // two spans: an interior support near x = L1, hogging over it
+    d.L2 = 0.5; // two spans: an interior support at x = L1 (91 elements of 5/91 m, 9 of 0.5/9 m)
     {
         const Calculo c = Calcular(d);
         const auto v = c[Bloco_Flecha], M = c[Bloco_Momento], x = c[Bloco_Abcissa];
-        const double dx = (d.L1 + d.L2) / 100;
-        int apoio = -1;
-        for (int i = 2; i < 99; ++i)
-            if (v[i - 1] == 0 && v[i] == 0 && v[i + 1] == 0) apoio = i;
-        ASSERT_NE(apoio, -1);
-        EXPECT_NEAR(x[apoio], d.L1, dx);
+        const int apoio = c.r.Apoio.Estacao;
+        ASSERT_EQ(apoio, 91);
+        EXPECT_EQ(x[apoio], d.L1);
+        EXPECT_EQ(v[apoio], 0);
         EXPECT_LT(M[apoio], 0);
         EXPECT_LT(v[apoio - 5], 0);
         EXPECT_EQ(c[Bloco_Zona_Corte][100], 4);
@@ -202,16 +253,22 @@ TEST(Viga_Dois_Vaos, DoisVaosDeQuatroMetros) {
     const Calculo c = Calcular(d);
     const auto v = c[Bloco_Flecha], M = c[Bloco_Momento], x = c[Bloco_Abcissa];
     // Interior support at node 51, station 50.
+    EXPECT_EQ(c.r.Apoio.Estacao, 50);
     EXPECT_EQ(v[50], 0);
-    EXPECT_NEAR(M[50], -d.q1 * d.L1 * d.L1 / 8, 0.01);
+    EXPECT_NEAR(M[50], -d.q1 * d.L1 * d.L1 / 8, 1e-9);
     EXPECT_NEAR(c[Bloco_Momento_Calculo][50], 0.7 * M[50], 1e-9);
-    // The stations beside the support are drawn onto its faces.
-    EXPECT_NEAR(x[49], 3.99, 1e-9);
-    EXPECT_NEAR(x[51], 4.01, 1e-9);
+    // The stations beside the support stay where they are, one element (0.08 m) from it, and carry
+    // their own deflection and moment; the faces of the support carry -+5/8 q.L.
+    EXPECT_NEAR(x[49], 3.92, 1e-12);
+    EXPECT_NEAR(x[51], 4.08, 1e-12);
     for (int i : {49, 51}) {
-        EXPECT_EQ(v[i], 0);
-        EXPECT_EQ(M[i], M[50]);
+        EXPECT_LT(v[i], 0);
+        EXPECT_GT(M[i], M[50]);
     }
+    EXPECT_NEAR(c.r.Apoio.Corte[0], -0.625 * d.q1 * d.L1, 1e-9);
+    EXPECT_NEAR(c.r.Apoio.Corte[1], 0.625 * d.q1 * d.L1, 1e-9);
+    EXPECT_NEAR(c[Bloco_Corte][50], 0, 1e-9);
+    // Rayleigh's quotient with the static deflection of two equal spans.
     EXPECT_NEAR(c.f, 4.91, 0.005);
     // Redistribution leaves the end moments alone and relieves the support.
     EXPECT_NEAR(c[Bloco_Momento_Calculo][0], M[0], 1e-12);
@@ -222,55 +279,64 @@ TEST(Viga_Dois_Vaos, DoisVaosDeQuatroMetros) {
     EXPECT_NEAR(c.massa, 0.981 * soma_massa, 1e-9);
 }
 
-// Station of the interior support: the two stations beside it are drawn onto its faces with zero
-// deflection, so it is the middle of the only three inner stations in a row without deflection.
-int Estacao_Do_Apoio(const Calculo& c) {
-    const auto v = c[Bloco_Flecha];
-    for (int i = 2; i < Estacoes_Viga - 2; ++i)
-        if (v[i - 1] == 0 && v[i] == 0 && v[i + 1] == 0) return i;
-    return -1;
-}
-
-TEST(Viga_Dois_Vaos, ApoioInteriorNoNoMaisProximo) {
+TEST(Viga_Dois_Vaos, ApoioInteriorNumNoComElementosProprios) {
     struct Caso {
         double L1, L2;
-        int estacao; // station of the support, at estacao * dx
+        int n1; // elements of span 1: round(100 L1 / (L1 + L2)); the support at station n1
     };
     const Caso casos[] = {
-        {4.0, 4.0, 50},         // dx = 0.08: exactly on a node
-        {3.4, 4.2, 45},         // dx = 0.076: 3.40 m is 44.74 dx, the support goes to 3.42 m
-        {4.2, 3.4, 55},         // the mirror: 4.20 m is 55.26 dx, at 4.18 m
-        {2.0, 4.0, 33},         // dx = 0.06: 33.33 dx
-        {3.90625, 2.34375, 62}, // dx = 0.0625: 62.5 dx, the tie goes to the even station
-        {2.34375, 3.90625, 38}, // 37.5 dx: likewise
+        {4.0, 4.0, 50},         {3.4, 4.2, 45}, // 44.74
+        {4.2, 3.4, 55},                         // the mirror: 55.26
+        {2.0, 4.0, 33},                         // 33.33
+        {4.13, 3.07, 57},                       // 57.36
+        {3.90625, 2.34375, 62},                 // 62.5: the tie goes to the even count
+        {2.34375, 3.90625, 38},                 // 37.5: likewise, so mirrored spans get mirrored meshes
+        {1.0, 39.0, 2},                         // 2.5
+        {0.01, 10.0, 1},                        // 0.1: at least one element
+        {50.0, 0.5, 99},                        // 99.01: at most 99
     };
     for (const auto& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.L1 << " + " << caso.L2);
         Dados d = Dois_Vaos_De_Quatro();
         d.L1 = caso.L1;
         d.L2 = caso.L2;
+        ASSERT_TRUE(Viga_Calculavel(d.EI1, d.EI2, d.L1, d.L2, d.a1, d.a2, d.W1, d.W2, d.q1, d.q2));
         const Calculo c = Calcular(d);
-        const double dx = (caso.L1 + caso.L2) / 100;
-        const int b = caso.estacao;
-        EXPECT_EQ(Estacao_Do_Apoio(c), b) << caso.L1 << " + " << caso.L2;
-        EXPECT_EQ(c[Bloco_Flecha][b], 0) << caso.L1 << " + " << caso.L2;
-        EXPECT_NEAR(c[Bloco_Abcissa][b], b * dx, 1e-9) << caso.L1 << " + " << caso.L2;
-        EXPECT_LE(std::abs(c[Bloco_Abcissa][b] - caso.L1), dx / 2 + 1e-9) << caso.L1 << " + " << caso.L2;
+        ASSERT_TRUE(Tudo_Finito(c));
+        const int b = caso.n1;
+        const auto x = c[Bloco_Abcissa], v = c[Bloco_Flecha];
+        EXPECT_EQ(c.r.Apoio.Estacao, b);
+        EXPECT_EQ(x[b], caso.L1);
+        EXPECT_EQ(x[100], caso.L1 + caso.L2);
+        EXPECT_EQ(v[b], 0);
+        // Equal elements within each span: L1/n1 on span 1, L2/(100 - n1) on span 2.
+        for (int i = 1; i <= 100; ++i) {
+            const double h = i <= b ? caso.L1 / b : caso.L2 / (100 - b);
+            EXPECT_NEAR(x[i] - x[i - 1], h, 1e-12 * (caso.L1 + caso.L2)) << "estação " << i;
+        }
+        // Only the supports are without deflection.
+        for (int i = 1; i < 100; ++i)
+            if (i != b) {
+                EXPECT_NE(v[i], 0) << "estação " << i;
+            }
+        EXPECT_LT(c[Bloco_Momento][b], 0);
     }
 }
 
 TEST(Viga_Dois_Vaos, CargaConcentradaNoNoMaisProximo) {
-    // 3.40 + 4.20 m, dx = 0.076 m, no uniform load: the load W2 at a2 from the interior support
-    // acts at the station nearest to L1 + a2, W1 at the one nearest to a1.
+    // 3.40 + 4.20 m: 45 elements of 0.07556 m, then 55 of 0.07636 m; no uniform load. W1 at a1
+    // acts at the station nearest a1 within span 1, W2 at a2 from the interior support at the one
+    // nearest a2 within span 2 (counted from the support's station 45).
     struct Caso {
         double a1, a2;
         int estacao;
     };
     const Caso casos[] = {
-        {1.00, 0, 13}, // 13.16 dx
-        {1.03, 0, 14}, // 13.55 dx
-        {0, 2.00, 71}, // 5.40 m = 71.05 dx
-        {0, 1.01, 58}, // 4.41 m = 58.03 dx
-        {0, 2.05, 72}, // 5.45 m = 71.71 dx
+        {1.00, 0, 13},      // 13.24 h1
+        {1.03, 0, 14},      // 13.63 h1
+        {0, 2.00, 45 + 26}, // 26.19 h2
+        {0, 1.01, 45 + 13}, // 13.23 h2
+        {0, 2.05, 45 + 27}, // 26.85 h2
     };
     for (const auto& caso : casos) {
         Dados d;
@@ -300,6 +366,7 @@ TEST(Viga_Dois_Vaos, VaosIguaisDaoResultadoSimetrico) {
         EXPECT_NEAR(c[Bloco_Momento_Calculo][i], c[Bloco_Momento_Calculo][j], 1e-9) << i;
         EXPECT_NEAR(c[Bloco_Corte_Calculo][i], -c[Bloco_Corte_Calculo][j], 1e-9) << i;
     }
+    EXPECT_NEAR(c.r.Apoio.Corte_Calculo[0], -c.r.Apoio.Corte_Calculo[1], 1e-9);
     EXPECT_LT(c[Bloco_Momento][50], Calcular(Dois_Vaos_De_Quatro())[Bloco_Momento][50] - 0.1);
 }
 
@@ -318,12 +385,17 @@ TEST(Viga_Dois_Vaos, CargasConcentradasNoFimDoVaoIgnoradas) {
 }
 
 TEST(Viga_Dois_Vaos, VibracaoUsaACargaDoPrimeiroVao) {
+    // 3 + 5 m: 38 elements of 3/38 m, 62 of 5/62 m. Each station stands for one element's length
+    // of beam, carrying q1 in both spans.
     Dados d = Dois_Vaos_De_Quatro();
+    d.L1 = 3;
+    d.L2 = 5;
     d.q2 = 4;
     const Calculo c = Calcular(d);
-    const double F = d.q1 * (d.L1 + d.L2) / 100;
+    ASSERT_EQ(c.r.Apoio.Estacao, 38);
     const auto v = c[Bloco_Flecha];
     for (int i = 0; i <= 100; ++i) {
+        const double F = d.q1 * (i < 38 ? 3.0 / 38 : i > 38 ? 5.0 / 62 : (3.0 / 38 + 5.0 / 62) / 2);
         EXPECT_NEAR(c[Bloco_Trabalho_Vibracao][i], F * std::abs(v[i]), 1e-12) << i;
         EXPECT_NEAR(c[Bloco_Energia_Vibracao][i], F * v[i] * v[i], 1e-14) << i;
         EXPECT_NEAR(c[Bloco_Massa_Modal][i], 98.1 * F * std::pow(c[Bloco_Modo][i], 2), 1e-9) << i;
@@ -384,9 +456,6 @@ TEST(Viga, DadosSemSentidoDaoResultadoNulo) {
     casos.push_back(com(Dados{}, [](Dados& d) { d.L2 = -1; }));
     casos.push_back(com(Dois_Vaos_De_Quatro(), [](Dados& d) { d.EI2 = 0; }));
     casos.push_back(com(Dois_Vaos_De_Quatro(), [](Dados& d) { d.L1 = -4; }));
-    // Interior support on or next to an end node.
-    casos.push_back(com(Dois_Vaos_De_Quatro(), [](Dados& d) { d.L1 = 0.01, d.L2 = 10; }));
-    casos.push_back(com(Dois_Vaos_De_Quatro(), [](Dados& d) { d.L1 = 50, d.L2 = 0.5; }));
 
     for (const Dados& d : casos) {
         SCOPED_TRACE(testing::Message() << "EI1=" << d.EI1 << " EI2=" << d.EI2 << " L1=" << d.L1 << " L2="
@@ -430,5 +499,78 @@ TEST(Viga_Dois_Vaos, ApoioInteriorNosLimitesDaMalha) {
         EXPECT_EQ(c[Bloco_Flecha][caso.estacao_apoio], 0);
         EXPECT_LT(c[Bloco_Momento][caso.estacao_apoio], 0);
         EXPECT_GT(c.f, 0);
+    }
+}
+
+TEST(Viga_Dois_Vaos, SolucaoExactaDaEquacaoDosTresMomentos) {
+    struct Caso {
+        double L1, L2, q1, q2;
+    };
+    const Caso casos[] = {
+        {3.40, 4.20, 10, 10}, {3.40, 4.20, 10, 6}, {4.13, 3.07, 10, 10},
+        {4.13, 3.07, 6, 10},  {2.0, 6.0, 10, 10},  {2.0, 6.0, 10, 4},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << caso.L1 << " + " << caso.L2 << " m, q1 = " << caso.q1 << ", q2 = " << caso.q2);
+        Dados d;
+        d.L1 = caso.L1;
+        d.L2 = caso.L2;
+        d.q1 = caso.q1;
+        d.q2 = caso.q2;
+        const Calculo c = Calcular(d);
+        const Exacta_Dois_Vaos e = Exacta(d.L1, d.L2, d.q1, d.q2, d.EI1);
+        const auto M = c[Bloco_Momento], v = c[Bloco_Flecha], x = c[Bloco_Abcissa];
+        const int b = c.r.Apoio.Estacao;
+        ASSERT_GT(b, 0);
+
+        EXPECT_NEAR(M[b], e.MB, 0.005 * std::abs(e.MB));
+        EXPECT_NEAR(c.r.Apoio.Corte[0], e.VBl, 0.01 * std::abs(e.VBl));
+        EXPECT_NEAR(c.r.Apoio.Corte[1], e.VBr, 0.01 * std::abs(e.VBr));
+        double M_vao[2] = {0, 0}, w_vao[2] = {0, 0};
+        for (int i = 0; i < Estacoes_Viga; ++i) {
+            const int t = i <= b ? 0 : 1;
+            M_vao[t] = std::max(M_vao[t], M[i]);
+            w_vao[t] = std::max(w_vao[t], std::abs(v[i]));
+        }
+        for (int t = 0; t < 2; ++t) {
+            // A span lifted by its neighbour has no sagging: compare with the support moment's scale.
+            const double escala = e.M_vao[t] > 0.05 * std::abs(e.MB) ? e.M_vao[t] : std::abs(e.MB);
+            EXPECT_NEAR(M_vao[t], e.M_vao[t], 0.01 * escala) << "vão " << t + 1;
+            EXPECT_NEAR(w_vao[t], e.w_vao[t], 0.01 * e.w_vao[t]) << "vão " << t + 1;
+        }
+        // The supports on their nodes and consistent loads make every station's moment exact.
+        double maior = 0;
+        for (int i = 0; i < Estacoes_Viga; ++i) {
+            const double exacto = i <= b ? (d.q1 * d.L1 / 2 + e.MB / d.L1) * x[i] - d.q1 * x[i] * x[i] / 2
+                                         : (d.q2 * d.L2 / 2 + e.MB / d.L2) * (x[100] - x[i]) -
+                                               d.q2 * (x[100] - x[i]) * (x[100] - x[i]) / 2;
+            maior = std::max(maior, std::abs(M[i] - exacto));
+        }
+        EXPECT_LT(maior, 1e-6 * std::abs(e.MB));
+    }
+}
+
+TEST(Viga_Dois_Vaos, VaoDeCorteDeVaosIguais) {
+    // Two equal spans L under w: MB = -w.L^2/8, 30 % of it redistributed (t = 0.3.MB): the design
+    // shear is 0.375.w.L + 0.0375.w.L = 0.4125.w.L at the end supports and -0.5875.w.L at the left
+    // face of the interior one. The shear span on the interior side is the area of the shear
+    // triangle over the face shear, 0.5875^2/2 / 0.5875 . L = 0.29375 L, taken as 0.9 of it for a
+    // continuous slab: 0.264 L; on the end side 0.4125^2/2 / 0.4125 . L = 0.20625 L.
+    for (double L : {3.0, 4.0, 6.5}) {
+        Dados d = Dois_Vaos_De_Quatro();
+        d.L1 = d.L2 = L;
+        const Calculo c = Calcular(d);
+        const auto Ls = c[Bloco_Vao_Corte], zona = c[Bloco_Zona_Corte];
+        double maior = 0;
+        for (double ls : Ls)
+            maior = std::max(maior, std::abs(ls));
+        EXPECT_NEAR(maior, 0.9 * 0.29375 * L, 0.01 * 0.264 * L) << "L = " << L;
+        const int b = c.r.Apoio.Estacao;
+        EXPECT_EQ(zona[b - 1], 2) << "L = " << L;
+        EXPECT_NEAR(std::abs(Ls[b - 1]), 0.9 * 0.29375 * L, 0.01 * 0.264 * L) << "L = " << L;
+        EXPECT_NEAR(Ls[0], 0.20625 * L, 0.01 * 0.20625 * L) << "L = " << L;
+        EXPECT_NEAR(c.r.Apoio.Corte_Calculo[0], -0.5875 * d.q1 * L, 1e-9 * d.q1 * L) << "L = " << L;
+        EXPECT_NEAR(c[Bloco_Corte_Calculo][0], 0.4125 * d.q1 * L, 1e-9 * d.q1 * L) << "L = " << L;
     }
 }

@@ -5,6 +5,7 @@
 #include "core/Dados_Geometricos.hpp"
 #include "core/Projecto_Record.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -108,6 +109,45 @@ TEST(Verificar_Tipo, DoisVaosMomentoDeApoioRedistribuido) {
     EXPECT_GT(v.d1, 0);
     EXPECT_NEAR(v.d1, v.d2, 1e-6 * v.d1); // symmetric slab
     EXPECT_EQ(v.Niveis_Flecha[0], v.Niveis_Flecha[1]);
+}
+
+TEST(Verificar_Tipo, DoisVaosCorteNasFacesEVaoDeCorte) {
+    // Two equal spans L under the design load w, 30 % of the support moment w.L^2/8 redistributed:
+    // the design shear at the faces of the interior support is -+(0.625 - 0.0375).w.L, and the m-k
+    // shear span is 0.9 of the interior-side triangle's 0.29375 L: 0.264 L. Unequal spans take
+    // the face shears of their own span: 3.40 + 4.20 m by the three-moment equation, MB =
+    // -w.(3.4^3 + 4.2^3)/(8 x 7.6), faces 3.4 w/2 - MB/3.4 ... less and more 0.3 |MB| / L of the span.
+    struct Caso {
+        double L1, L2;
+    };
+    for (const Caso caso : {Caso{4, 4}, Caso{3.4, 4.2}}) {
+        SCOPED_TRACE(testing::Message() << caso.L1 << " + " << caso.L2);
+        const Cargas_Laje c = Cargas_Da_Laje(Laje(caso.L1, caso.L2));
+        Resultado_Viga r;
+        Valores_Tipo t = Tipo_Forte();
+        t.VL1Rd = 1;
+        const Veredicto_Tipo v = Verificar_Tipo(t, c, 400, r);
+        const double w = 1.35 * 2.5 + 1.5 * 3.5;
+        const double L1 = caso.L1, L2 = caso.L2;
+        const double MB = -w * (L1 * L1 * L1 + L2 * L2 * L2) / (8 * (L1 + L2));
+        const double esquerda = -(w * L1 / 2 - MB / L1) + 0.3 * std::abs(MB) / L1;
+        const double direita = w * L2 / 2 - MB / L2 - 0.3 * std::abs(MB) / L2;
+        EXPECT_NEAR(v.Ved_Menos, esquerda, 1e-6 * w);
+        EXPECT_NEAR(v.Ved_Mais, direita, 1e-6 * w);
+        EXPECT_NEAR(v.Vmax, std::max(-esquerda, direita), 1e-6 * w);
+        if (L1 == L2) {
+            EXPECT_NEAR(v.LSmax, 0.264 * L1, 0.01 * 0.264 * L1);
+        }
+        // The shear span of each zone by the rule: the area of the design shear triangle from the
+        // support to where the shear vanishes, V^2/(2w), over the support's shear V, i.e. V/(2w);
+        // times 0.9 on the faces of the interior support.
+        const double VA = w * L1 / 2 + MB / L1 + 0.3 * std::abs(MB) / L1;
+        const double VC = w * L2 / 2 + MB / L2 + 0.3 * std::abs(MB) / L2;
+        const double Ls =
+            std::max({VA / (2 * w), 0.9 * -esquerda / (2 * w), 0.9 * direita / (2 * w), VC / (2 * w)});
+        EXPECT_NEAR(v.LSmax, Ls, 0.01 * Ls);
+        EXPECT_NEAR(v.VlRd, 1 / v.LSmax + t.VL2Rd, 1e-9 * t.VL2Rd);
+    }
 }
 
 TEST(Verificar_Tipo, DivisorDeFlechaMudaSoADeformacao) {

@@ -40,9 +40,22 @@ TEST(Comando_Viga, DoisVaosDeQuatroMetrosComVirgulaDecimal) {
     EXPECT_EQ(b[0][50].get<double>(), 0);
     EXPECT_NEAR(b[1][50].get<double>(), -20, 0.01);
     EXPECT_NEAR(b[6][50].get<double>(), 0.7 * b[1][50].get<double>(), 1e-9);
-    EXPECT_NEAR(b[3][49].get<double>(), 3.99, 1e-9);
-    EXPECT_NEAR(b[3][51].get<double>(), 4.01, 1e-9);
+    // The stations beside the support stay one element (0.08 m) from it; its faces carry -+5/8 q.L.
+    EXPECT_NEAR(b[3][49].get<double>(), 3.92, 1e-9);
+    EXPECT_NEAR(b[3][51].get<double>(), 4.08, 1e-9);
+    ASSERT_TRUE(j.contains("apoio_interior"));
+    const auto& apoio = j["apoio_interior"];
+    EXPECT_EQ(apoio["estacao"].get<int>(), 50);
+    EXPECT_NEAR(apoio["corte"][0].get<double>(), -25, 1e-9);
+    EXPECT_NEAR(apoio["corte"][1].get<double>(), 25, 1e-9);
+    // 30 % of the support moment 20 kN.m redistributed: 6/4 = 1.5 kN less at each face.
+    EXPECT_NEAR(apoio["corte_calculo"][0].get<double>(), -23.5, 1e-9);
+    EXPECT_NEAR(apoio["corte_calculo"][1].get<double>(), 23.5, 1e-9);
     EXPECT_NEAR(j["frequencia"].get<double>(), 4.91, 0.005);
+}
+
+TEST(Comando_Viga, UmVaoNaoTemApoioInterior) {
+    EXPECT_FALSE(Correr_Json("--l1 5 --q1 10").contains("apoio_interior"));
 }
 
 TEST(Comando_Viga, ErrosDeUsoEDeDados) {

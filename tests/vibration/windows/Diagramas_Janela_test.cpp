@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace orvalis;
 using namespace diagramas_testes;
@@ -46,6 +47,29 @@ void Comparar(const Serie_Grafico& s, std::size_t inicio, const nlohmann::json& 
         const double y = factor * v[i].get<double>();
         EXPECT_NEAR(s.Pontos[inicio + i].x, x[i].get<double>(), 1e-12) << s.Nome << " " << i;
         EXPECT_NEAR(s.Pontos[inicio + i].y, y, 1e-9 * std::max(1.0, std::fabs(y))) << s.Nome << " " << i;
+    }
+}
+
+// A shear series against a shear block: the interior support of two spans is drawn as its two
+// faces (the command line's "apoio_interior", key `chave`), left then right, in place of its station.
+void Comparar_Corte(const Serie_Grafico& s, const nlohmann::json& viga, int bloco, const char* chave) {
+    const auto& x = viga["blocos"][3];
+    const auto& v = viga["blocos"][bloco];
+    const int apoio = viga.contains("apoio_interior") ? viga["apoio_interior"]["estacao"].get<int>() : -1;
+    std::vector<Ponto_Grafico> esperados;
+    for (int i = 0; i < 101; ++i) {
+        const double xi = x[i].get<double>();
+        if (i == apoio)
+            for (int face = 0; face < 2; ++face)
+                esperados.push_back({xi, viga["apoio_interior"][chave][face].get<double>()});
+        else
+            esperados.push_back({xi, v[i].get<double>()});
+    }
+    ASSERT_EQ(s.Pontos.size(), esperados.size()) << s.Nome;
+    for (std::size_t i = 0; i < esperados.size(); ++i) {
+        const double y = esperados[i].y;
+        EXPECT_NEAR(s.Pontos[i].x, esperados[i].x, 1e-12) << s.Nome << " " << i;
+        EXPECT_NEAR(s.Pontos[i].y, y, 1e-9 * std::max(1.0, std::fabs(y))) << s.Nome << " " << i;
     }
 }
 
@@ -116,15 +140,23 @@ TEST(TFormDesenhaDiagramas, Corte_Horizontal_Salta_As_Estacoes_Sem_Vao_De_Corte)
     Preparar();
     TFormDesenhaDiagramas j(Laje_Carregada(3.4, 4.2), Tipo_Catalogo(3));
     Janela_Mostrada m(j);
-    const auto x = Bloco(j.Dados().ELU, Bloco_Abcissa);
-    const auto LS = Bloco(j.Dados().ELU, Bloco_Vao_Corte);
     const Valores_Tipo t = Valores_Tipo::De(Tipo_Catalogo(3));
-    std::vector<std::size_t> zeros;
-    for (std::size_t i = 0; i < 101; ++i)
-        if (LS[i] == 0) zeros.push_back(i);
-    ASSERT_FALSE(zeros.empty()) << "a laje de ensaio devia ter estações sem vão de corte";
+    // Under downward loads the shear falls along each span, so every station lies in the shear span
+    // of one support or face: the window draws the resistance at all of them.
+    const auto LS_janela = Bloco(j.Dados().ELU, Bloco_Vao_Corte);
+    EXPECT_EQ(std::count(LS_janela.begin(), LS_janela.end(), 0.0), 0);
+    EXPECT_EQ(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte_Horizontal), Serie_VRd_LS).Pontos.size(),
+              101u);
 
-    const Serie_Grafico& vrd = Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte_Horizontal), Serie_VRd_LS);
+    // Stations without a shear span (here made so in a copy of the window's data) are left out.
+    Dados_Diagramas d = j.Dados();
+    auto LS = Bloco(d.ELU, Bloco_Vao_Corte);
+    const auto x = Bloco(d.ELU, Bloco_Abcissa);
+    const std::vector<std::size_t> zeros = {10, 11, 60};
+    for (std::size_t i : zeros)
+        LS[i] = 0;
+    const Modelo_Grafico g = Grafico_Diagrama(d, Diagrama::Corte_Horizontal);
+    const Serie_Grafico& vrd = Serie(g, Serie_VRd_LS);
     ASSERT_EQ(vrd.Pontos.size(), 101 - zeros.size());
     std::size_t k = 0;
     for (std::size_t i = 0; i < 101; ++i) {
@@ -135,7 +167,6 @@ TEST(TFormDesenhaDiagramas, Corte_Horizontal_Salta_As_Estacoes_Sem_Vao_De_Corte)
     }
 
     // The read-out at such a station names the other series, not this one.
-    const Modelo_Grafico& g = j.Grafico(TFormDesenhaDiagramas::Aba_Corte_Horizontal);
     const Leitura_Grafico sem = Ler_Grafico(g, x[zeros.front()]);
     EXPECT_EQ(std::count_if(sem.Valores.begin(), sem.Valores.end(),
                             [](const Valor_Lido& v) { return v.Serie == Serie_VRd_LS; }),
@@ -172,14 +203,17 @@ TEST(TFormDesenhaDiagramas, Numeros_Iguais_Aos_Da_Linha_De_Comandos) {
     ASSERT_TRUE(elu.contains("blocos") && qp.contains("blocos"));
     const auto& b = elu["blocos"];
     const auto& x = b[3];
-    Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte), "Esforço de Cálculo"), 0, x, b[2], 1);
-    Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte), "Esforço Ved"), 0, x, b[7], 1);
+    ASSERT_TRUE(elu.contains("apoio_interior"));
+    Comparar_Corte(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte), "Esforço de Cálculo"), elu, 2, "corte");
+    Comparar_Corte(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte), "Esforço Ved"), elu, 7,
+                   "corte_calculo");
     Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Momentos), "Momento Fector de Cálculo"), 0, x, b[1],
              1);
     Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Momentos), "Momento Fector Med"), 1, x, b[6], 1);
     Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte_Horizontal), "LS em metros"), 0, x, b[5], 100);
-    Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte_Horizontal), "Esforço Actuante Ved ( kN/m )"),
-             0, x, b[7], 1);
+    Comparar_Corte(
+        Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Corte_Horizontal), "Esforço Actuante Ved ( kN/m )"), elu,
+        7, "corte_calculo");
     Comparar(Serie(j.Grafico(TFormDesenhaDiagramas::Aba_Deformada), "Deformada"), 0, qp["blocos"][3],
              qp["blocos"][0], 1000);
 
@@ -280,7 +314,8 @@ TEST(TFormDesenhaDiagramas, Sem_Tabelas_OMRMS90_Avisa_Uma_Vez_E_Continua) {
         j.Mostrar_Aba(TFormDesenhaDiagramas::Aba_Conforto);
         EXPECT_FALSE(j.grab().isNull()); // drawn without zones
         // The diagrams do not need the tables.
-        EXPECT_EQ(j.Grafico(TFormDesenhaDiagramas::Aba_Corte).Serie("Esforço Ved")->Pontos.size(), 101u);
+        // (101 stations, the interior support drawn as its two faces.)
+        EXPECT_EQ(j.Grafico(TFormDesenhaDiagramas::Aba_Corte).Serie("Esforço Ved")->Pontos.size(), 102u);
     }
     cfg.Caminho_Genericos = genericos;
 }
