@@ -29,6 +29,9 @@ struct Fontes {
             QFont q(QStringLiteral("DejaVu Sans"));
             q.setPixelSize(std::max(6, static_cast<int>(std::lround(px * e))));
             q.setBold(negrito);
+            // The chart pictures are compared by their pixels: the glyphs are rasterised the same
+            // whatever hinting the machine's font configuration asks for.
+            q.setHintingPreference(QFont::PreferVerticalHinting);
             return q;
         };
         Titulo = f(21, true);

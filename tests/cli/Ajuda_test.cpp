@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,8 +30,10 @@ std::vector<std::string> Comandos_Da_Ajuda(const std::string& ajuda) {
 
 void Sem_Ingles(const std::string& ajuda, const std::string& onde) {
     for (const char* ingles : {"Usage", "Options", "OPTIONS", "Positionals", "Subcommands", "SUBCOMMAND",
-                               "REQUIRED", " TEXT", " FLOAT", " INT", " UINT", "Needs", "Excludes"})
-        EXPECT_EQ(ajuda.find(ingles), std::string::npos) << onde << ": \"" << ingles << "\" em\n" << ajuda;
+                               "REQUIRED", "TEXT", "FLOAT", "INT", "UINT", "POSITIVE", "FILE", "Needs",
+                               "Excludes", "in"})
+        EXPECT_FALSE(std::regex_search(ajuda, std::regex(std::string("\\b") + ingles + "\\b")))
+            << onde << ": \"" << ingles << "\" em\n" << ajuda;
 }
 
 } // namespace

@@ -109,6 +109,10 @@ QFont Fonte_Qt(std::string_view nome, int tamanho_pontos, std::uint8_t estilo, d
     f.setItalic((estilo & Fonte_Italico) != 0);
     f.setUnderline((estilo & Fonte_Sublinhado) != 0);
     f.setKerning(false);
+    // Widths are measured unhinted across the line whatever hinting the machine's font
+    // configuration asks for (full hinting rounds every advance to whole pixels): a report places
+    // its texts by these widths, so they must not change from machine to machine.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
 }
 
