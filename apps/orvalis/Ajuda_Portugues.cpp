@@ -22,8 +22,9 @@ std::size_t Caracteres(const std::string& texto) {
 // each English word put into Portuguese where it stands.
 std::string Tipo_Em_Portugues(std::string texto) {
     const std::pair<const char*, const char*> palavras[] = {
-        {"TEXT", "TEXTO"},        {"UINT", "INTEIRO"},         {"INT", "INTEIRO"},   {"FLOAT", "NÚMERO"},
-        {"POSITIVE", "POSITIVO"}, {"NONNEGATIVE", "NÃO NEGATIVO"}, {"FILE", "FICHEIRO"}, {"DIR", "PASTA"},
+        {"TEXT", "TEXTO"},    {"UINT", "INTEIRO"},      {"INT", "INTEIRO"},
+        {"FLOAT", "NÚMERO"},  {"POSITIVE", "POSITIVO"}, {"NONNEGATIVE", "NÃO NEGATIVO"},
+        {"FILE", "FICHEIRO"}, {"DIR", "PASTA"},         {"BOOLEAN", "SIM/NÃO"},
         {" in ", " em "}};
     for (const auto& [ingles, portugues] : palavras) {
         const std::string de = ingles;
@@ -32,9 +33,10 @@ std::string Tipo_Em_Portugues(std::string texto) {
         while (i != std::string::npos) {
             // Whole words only: the "INT" of "INTEIRO" (already in Portuguese) stays.
             const std::size_t fim = i + de.size();
-            const bool palavra = de.front() == ' ' ||
-                                 ((i == 0 || !std::isalpha(static_cast<unsigned char>(texto[i - 1]))) &&
-                                  (fim >= texto.size() || !std::isalpha(static_cast<unsigned char>(texto[fim]))));
+            const bool palavra =
+                de.front() == ' ' ||
+                ((i == 0 || !std::isalpha(static_cast<unsigned char>(texto[i - 1]))) &&
+                 (fim >= texto.size() || !std::isalpha(static_cast<unsigned char>(texto[fim]))));
             if (palavra) texto.replace(i, de.size(), para);
             i = texto.find(de, i + (palavra ? para.size() : 1));
         }
@@ -61,22 +63,12 @@ public:
 
 void Ajuda_Em_Portugues(CLI::App& programa) {
     auto formato = std::make_shared<Formatador_Portugues>();
-    // The parser's labels: headings, the usage line's badges and the kinds of values.
+    // The parser's labels: headings and the usage line's badges (the kinds of values are put into
+    // Portuguese by the formatter, plain or composed by a validator).
     const std::pair<const char*, const char*> rotulos[] = {
-        {"Usage", "Uso"},
-        {"OPTIONS", "OPÇÕES"},
-        {"Positionals", "Argumentos"},
-        {"SUBCOMMAND", "COMANDO"},
-        {"SUBCOMMANDS", "COMANDOS"},
-        {"REQUIRED", "OBRIGATÓRIO"},
-        {"Env", "Variável"},
-        {"Needs", "Requer"},
-        {"Excludes", "Exclui"},
-        {"TEXT", "TEXTO"},
-        {"FLOAT", "NÚMERO"},
-        {"INT", "INTEIRO"},
-        {"UINT", "INTEIRO"},
-        {"BOOLEAN", "SIM/NÃO"},
+        {"Usage", "Uso"},          {"OPTIONS", "OPÇÕES"},       {"Positionals", "Argumentos"},
+        {"SUBCOMMAND", "COMANDO"}, {"SUBCOMMANDS", "COMANDOS"}, {"REQUIRED", "OBRIGATÓRIO"},
+        {"Env", "Variável"},       {"Needs", "Requer"},         {"Excludes", "Exclui"},
     };
     for (const auto& [ingles, portugues] : rotulos)
         formato->label(ingles, portugues);

@@ -29,11 +29,12 @@ std::vector<std::string> Comandos_Da_Ajuda(const std::string& ajuda) {
 }
 
 void Sem_Ingles(const std::string& ajuda, const std::string& onde) {
-    for (const char* ingles : {"Usage", "Options", "OPTIONS", "Positionals", "Subcommands", "SUBCOMMAND",
-                               "REQUIRED", "TEXT", "FLOAT", "INT", "UINT", "POSITIVE", "FILE", "Needs",
-                               "Excludes", "in"})
+    for (const char* ingles :
+         {"Usage", "Options", "OPTIONS", "Positionals", "Subcommands", "SUBCOMMAND", "REQUIRED", "TEXT",
+          "FLOAT", "INT", "UINT", "POSITIVE", "FILE", "Needs", "Excludes", "in"})
         EXPECT_FALSE(std::regex_search(ajuda, std::regex(std::string("\\b") + ingles + "\\b")))
-            << onde << ": \"" << ingles << "\" em\n" << ajuda;
+            << onde << ": \"" << ingles << "\" em\n"
+            << ajuda;
 }
 
 } // namespace
