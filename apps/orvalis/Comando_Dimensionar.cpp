@@ -145,8 +145,8 @@ const bool registado = Registar_Comando(
         auto o = std::make_shared<Opcoes_Dimensionar>();
         app.add_option("ficheiro", o->ficheiro, "Ficheiro de projecto (.Orvalis)")->required();
         app.add_option("--catalogo", o->catalogo, "Catálogo em texto simples (por omissão, o do fabricante)");
-        app.add_option("--flecha", o->flecha, "Limite de flecha L/n: 400, 300 ou 250")
-            ->check(CLI::IsMember({400, 300, 250}));
+        app.add_option("--flecha", o->flecha, "Limite de flecha L/n: 400, 300, 250 ou 500")
+            ->check(CLI::IsMember({400, 300, 250, 500}));
         app.add_flag("--json", o->json, "Resultado em JSON");
         app.add_option("--escolher", o->escolher, "Escolhe o N-ésimo tipo mostrado e grava o projecto em -o")
             ->check(CLI::PositiveNumber);
@@ -164,8 +164,9 @@ const bool registado = Registar_Comando(
                 throw Erro_Utilizador("--escolher e -o usam-se juntos.");
             const Registo_Laje laje = Ler_Projecto(o->ficheiro);
             auto g = std::make_unique<Modelo_Gestor_Calculo>(laje, Catalogo_Do_Projecto(laje, o->catalogo));
-            const int indice_flecha = o->flecha == 300 ? 1 : o->flecha == 250 ? 2 : 0;
-            if (indice_flecha != 0) g->Mudar_Tipo_Laje(indice_flecha);
+            const auto indice_flecha = std::find(Divisores_Flecha.begin(), Divisores_Flecha.end(), o->flecha);
+            if (indice_flecha != Divisores_Flecha.begin())
+                g->Mudar_Tipo_Laje(static_cast<int>(indice_flecha - Divisores_Flecha.begin()));
 
             if (o->escolher) {
                 const auto posicao = static_cast<std::size_t>(*o->escolher - 1);

@@ -82,8 +82,8 @@ std::function<int()> Preparar_Documento(const Documento_Relatorio& d, CLI::App& 
                        "Tipo da lista mostrada por \"orvalis dimensionar\" (1 = o primeiro)")
             ->required()
             ->check(CLI::PositiveNumber);
-        app.add_option("--flecha", p.Flecha, "Flecha limite L/n: 400, 300 ou 250")
-            ->check(CLI::IsMember({400, 300, 250}));
+        app.add_option("--flecha", p.Flecha, "Flecha limite L/n: 400, 300, 250 ou 500")
+            ->check(CLI::IsMember({400, 300, 250, 500}));
     } else if (d.Tipo == Uso_Tipo::Catalogo) {
         app.add_option("--tipo", p.Tipo, "Tipo do catálogo (1 = o primeiro)")
             ->required()

@@ -4,6 +4,7 @@
 // limit state, (B) longitudinal shear by the m-k rule, (C) deflection under quasi-permanent loads.
 // Each family gets a pass verdict and a verification level from 1 (fails by far) to 5 (passes
 // comfortably). The shown list is the catalogue, in its order, less the types the filters reject.
+#include "analysis/Opcoes_Dimensionamento.hpp"
 #include "analysis/U_Dim.hpp"
 #include "analysis/VigaContinua.hpp"
 #include "catalogue/Catalogo_Pavimentos.hpp"
@@ -32,10 +33,6 @@ struct Cargas_Laje {
 };
 Cargas_Laje Cargas_Da_Laje(const Registo_Laje& laje);
 
-// Deflection limit L/n of the calculation manager's "Tipo de Laje" list.
-inline constexpr std::array<int, 3> Divisores_Flecha = {400, 300, 250};
-inline constexpr std::array<std::string_view, 3> Itens_Tipo_Laje = {"Normal (L/400)", "EC (L/300)",
-                                                                    "Cobertura (L/250)"};
 
 // Verification level of a utilisation ratio: 1 for r >= 1.5, 2 from 1.25, 3 from 0.99999,
 // 4 from 0.75, 5 below. A ratio that does not exist (zero resistance or span) rates 1.

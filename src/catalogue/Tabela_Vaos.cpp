@@ -48,8 +48,8 @@ Resultado Validar_Opcoes_Vaos(const Opcoes_Tabela_Vaos& o) {
     for (double q : o.Sobrecargas)
         if (!carga_valida(q)) return Resultado::Falha("Sobrecarga inválida: use valores de 0 a 1000 kN/m².");
     if (o.Tramos != 1 && o.Tramos != 2) return Resultado::Falha("Número de tramos inválido: use 1 ou 2.");
-    if (o.Divisor_Flecha != 400 && o.Divisor_Flecha != 300 && o.Divisor_Flecha != 250)
-        return Resultado::Falha("Flecha limite inválida: use 400, 300 ou 250.");
+    if (!Divisor_Flecha_Valido(o.Divisor_Flecha))
+        return Resultado::Falha("Flecha limite inválida: use 400, 300, 250 ou 500.");
     return Resultado::Feito();
 }
 

@@ -169,7 +169,12 @@ struct Registo_Laje {
     Cargas_Tramo_1 Cargas_Tramo1;
     Cargas_Tramo_2 Cargas_Tramo2;
     double Reservado_3064;
-    std::uint8_t Reservado_3072[40];
+    // The design options of the slab, in bytes that older files leave zero: zero everywhere reads
+    // as a continuous design, unpropped construction and the limit L/400.
+    std::int32_t Metodo_Dois_Tramos; // 0 continuous over the interior support, 1 simply supported spans
+    std::int32_t Escorada;           // 0 unpropped construction, 1 propped
+    std::int32_t Divisor_Flecha;     // n of the deflection limit L/n; 0 stands for 400
+    std::uint8_t Reservado_3084[28];
     Texto_Fixo<30> Betonilha_Peso_Texto; // unit weight of the chosen screed, " %10.2f"
     std::uint8_t Folga_3143[1];
     double Betonilha_Peso; // kN/m2
@@ -296,6 +301,7 @@ static_assert(offsetof(Registo_Laje, Apoio_Nome) == 2352);
 static_assert(offsetof(Registo_Laje, Cargas_Tramo1) == 2508);
 static_assert(offsetof(Registo_Laje, Cargas_Tramo2) == 2784);
 static_assert(offsetof(Registo_Laje, Reservado_3064) == 3064);
+static_assert(offsetof(Registo_Laje, Metodo_Dois_Tramos) == 3072 && offsetof(Registo_Laje, Reservado_3084) == 3084);
 static_assert(offsetof(Registo_Laje, Betonilha_Peso_Texto) == 3112);
 static_assert(offsetof(Registo_Laje, Betonilha_Peso) == 3144);
 static_assert(offsetof(Registo_Laje, Betonilha_Imagem) == 3152);

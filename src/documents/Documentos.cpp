@@ -167,7 +167,7 @@ Resultado Gestor_Do_Projecto(const Pedido_Documento& p, Apresentacao_Reporte& ap
     if (auto lido = Ler_Projecto(p, *laje); !lido) return lido;
     Definicoes_Projecto(laje.get(), Avisos(ap));
     const auto i = std::find(Divisores_Flecha.begin(), Divisores_Flecha.end(), p.Flecha);
-    if (i == Divisores_Flecha.end()) return Resultado::Falha("Flecha limite inválida: use 400, 300 ou 250.");
+    if (i == Divisores_Flecha.end()) return Resultado::Falha("Flecha limite inválida: use 400, 300, 250 ou 500.");
     Catalogo_Pavimentos cat;
     if (auto lido = Ler_Catalogo_Projecto(*laje, p.Catalogo, cat, Avisos(ap)); !lido) return lido;
     g = std::make_unique<Modelo_Gestor_Calculo>(*laje, std::move(cat));
