@@ -25,6 +25,9 @@ namespace orvalis {
 
 inline constexpr int Estacoes_Viga = 101;
 inline constexpr int Blocos_Viga = 12;
+// Share of the interior support moment of two continuous spans redistributed to the spans for
+// design (the largest the design rules allow when the analysis ignores the cracking of concrete).
+inline constexpr double Redistribuicao_Apoio = 0.3;
 
 // The interior support of two spans: its station and the shear on each of its faces, the left
 // face carrying the end of span 1 and the right face the start of span 2. All zero for one span.
@@ -67,6 +70,78 @@ inline std::span<const double, Estacoes_Viga> Bloco(const Resultado_Viga& r, Blo
     return std::span<const double, Estacoes_Viga>(r.data() + static_cast<std::size_t>(b) * Estacoes_Viga,
                                                   Estacoes_Viga);
 }
+
+// The loads of one load case: per span (index 0 span 1, 1 span 2) a uniform load q, a concentrated
+// line load W at a from the span's start (span 1 from the left support, span 2 from the interior
+// one), and the moments at the two end supports (sagging positive, so a restrained end carries a
+// negative one). For one span only index 0 of q, W, a is read.
+struct Cargas_Viga {
+    double q[2] = {};
+    double W[2] = {};
+    double a[2] = {};
+    double M_Extremo[2] = {}; // at the left end of span 1 and the right end of the last span
+};
+
+// Deflection, moment and shear of a load case at the 101 stations, with the faces of the interior
+// support (Apoio.Corte; the support's station holds their mean).
+struct Estacoes_Viga_Resultado {
+    std::array<double, Estacoes_Viga> Flecha{}, Momento{}, Corte{};
+    Apoio_Interior Apoio;
+};
+
+// The mesh and the stiffness of a beam, factorised once for any number of load cases: the analysis
+// is linear, so the imposed-load arrangements and the restrained ends of a slab cost one solution
+// each with the same factors.
+class Viga_Factorizada {
+public:
+    // One span L1 (over L1 + L2 when L2 < 0.5) or two spans L1 + L2, continuous over the interior
+    // support or, with `rotula`, hinged there (two simply supported spans). EI1 everywhere on one
+    // span; on two spans EI2 in the zone around the interior support. False (and nothing solvable)
+    // for data the model cannot stand for: EI <= 0, L1 <= 0, a negative L2, a non-finite number.
+    bool Preparar(double EI1, double EI2, double L1, double L2, bool rotula = false);
+    bool Preparada() const { return n_ > 0; }
+    bool Dois_Tramos() const { return apoio_ > 0; }
+    bool Rotula() const { return rotula_; }
+    int Estacao_Apoio() const { return apoio_; } // 0 for one span
+    double L1() const { return L1_; }
+    double Comprimento() const { return Lt_; }
+    const std::array<double, Estacoes_Viga>& Abcissas() const { return x_; }
+    // Length of element e (1..100), the element between stations e - 1 and e.
+    double Elemento(int e) const { return h_[static_cast<std::size_t>(e)]; }
+
+    // Solves one load case. A concentrated load acts on the node nearest its position within its
+    // span, on top of the uniform load there; one at or beyond its span's end, or below 0.001 kN in
+    // size, is dropped. Results that overflow come out as zeros.
+    void Resolver(const Cargas_Viga& c, Estacoes_Viga_Resultado& r) const;
+
+private:
+    static constexpr int Max_Eq = 2 * Estacoes_Viga - 1;
+    int n_ = 0;      // equations
+    int apoio_ = 0;  // station of the interior support
+    bool rotula_ = false;
+    double L1_ = 0, L2_ = 0, Lt_ = 0;
+    int n1_ = 0;     // elements of span 1
+    std::array<double, Estacoes_Viga> x_{};
+    std::array<double, Estacoes_Viga> h_{};  // element lengths, index 1..100
+    std::array<double, Estacoes_Viga> ei_{}; // element stiffness, index 1..100
+    // Equation numbers of the four end displacements (v1, theta1, v2, theta2) of each element; 0
+    // where restrained.
+    std::array<std::array<int, 4>, Estacoes_Viga> g_{};
+    // The factorised band: row i divided by its pivot, [0] the pivot's inverse.
+    std::array<std::array<double, 4>, Max_Eq + 1> banda_{};
+};
+
+// Design moments and shears from a load case: `fraccao` of the interior support moment
+// redistributed, the change spread linearly to zero at the end supports, with the matching change
+// of the shear. The result's faces then hold the design shears.
+void Redistribuir_Apoio(const Viga_Factorizada& viga, Estacoes_Viga_Resultado& r, double fraccao);
+
+// The shear span of the m-k check at every station: walking from each support (from each face of
+// the interior one), a station whose shear is below its neighbour's on the support's side belongs
+// to that support's zone, Ls = area of the shear diagram over the zone / the support's shear. A slab
+// continuous over the interior support takes 0.9 of Ls on that side. Zones are numbered 1..4.
+void Vaos_Corte(const Viga_Factorizada& viga, const Estacoes_Viga_Resultado& r,
+                std::span<double, Estacoes_Viga> zona, std::span<double, Estacoes_Viga> Ls);
 
 // One span when L2 < 0.5 (callers pass 0), otherwise two continuous spans L1 + L2.
 //   EI1: stiffness of every element (one span) or outside the interior support zone (two spans)

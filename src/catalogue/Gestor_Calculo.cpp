@@ -149,7 +149,7 @@ Cartoes_Tipo Modelo_Gestor_Calculo::Cartoes(std::size_t posicao) const {
     const Valores_Tipo t = Valores_Tipo::De(*tipo);
     const Cargas_Laje cargas = Cargas_Da_Laje(laje_);
     Resultado_Viga trabalho;
-    c.Veredicto = Verificar_Tipo(t, cargas, divisor_, trabalho);
+    c.Veredicto = Verificar_Tipo(t, cargas, divisor_);
     const Veredicto_Tipo& v = c.Veredicto;
     c.Ved_Max = std::max(std::fabs(v.Ved_Mais), std::fabs(v.Ved_Menos));
     c.VRd = t.VRd;

@@ -7,28 +7,6 @@
 
 namespace orvalis {
 
-Cargas_Laje Cargas_Da_Laje(const Registo_Laje& laje) {
-    Cargas_Laje c;
-    c.L1 = laje.Medidas[Medida_L1].Valor;
-    c.L2 = laje.Medidas[Medida_L2].Valor;
-    c.L = c.L1 + c.L2;
-    c.kA = laje.Apoio_A / 100.0;
-    c.kB = laje.Apoio_B / 100.0;
-    c.gs[0] = laje.Cargas_Tramo1.Pr;
-    c.gs[1] = laje.Cargas_Tramo2.Pr;
-    c.gp[0] = laje.Cargas_Tramo1.Pd;
-    c.gp[1] = laje.Cargas_Tramo2.Pd;
-    c.P[0] = laje.Cargas_Tramo1.Pt;
-    c.P[1] = laje.Cargas_Tramo2.Pt;
-    c.a[0] = laje.Transversal_X1;
-    c.a[1] = laje.Transversal_X2;
-    c.Q[0] = laje.Sobrecarga_Tramo1.Q;
-    c.Q[1] = laje.Sobrecarga_Tramo2.Q;
-    c.c[0] = laje.Sobrecarga_Tramo1.Psi1;
-    c.c[1] = laje.Sobrecarga_Tramo2.Psi1;
-    return c;
-}
-
 int Nivel_Razao(double r) {
     if (!std::isfinite(r)) return 1;
     r = std::fabs(r);
@@ -81,8 +59,8 @@ void Carregar_Tipo(TDimObject& dim, const TPavimento& tipo, const Registo_Laje& 
 
 namespace {
 
-// Runs the right analysis for the slab: two continuous spans when L2 > 0.5, else one span.
-// Returns false when the solver cannot stand for the data (no stiffness, no span, ...).
+// Runs the solver for the slab: two continuous spans when L2 > 0.5, else one span. Returns false
+// when the solver cannot stand for the data (no stiffness, no span, ...).
 bool Analisar(Resultado_Viga& r, double& f, double& m, const Cargas_Laje& c, double EI1, double EI2,
               double W1, double W2, double q1, double q2) {
     if (c.Dois_Tramos()) {
@@ -95,8 +73,10 @@ bool Analisar(Resultado_Viga& r, double& f, double& m, const Cargas_Laje& c, dou
     return true;
 }
 
-// A ratio of an action to a resistance; without resistance there is no ratio and the level is 1.
+// A ratio of an action to a resistance; without resistance there is no ratio and the level is 1,
+// unless there is no action either.
 double Razao(double accao, double resistencia) {
+    if (accao == 0) return 0;
     return resistencia != 0 && std::isfinite(resistencia) ? accao / resistencia : INFINITY;
 }
 
@@ -112,83 +92,64 @@ Valores_Tipo Valores_Tipo::De(const TPavimento& tipo) {
     v.VL2Rd = tipo.Numero(Campo_Pavimento::VL2RD);
     v.EI = tipo.EI_Medio();
     v.EIs = tipo.EI_Servico();
+    v.Mfctk = tipo.Mfctk();
     return v;
 }
 
-Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& t, const Cargas_Laje& c, int n, Resultado_Viga& r) {
+Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& t, const Cargas_Laje& c, int n, Analise_Laje& a) {
     Veredicto_Tipo v; // starts failed at level 1 in every family
-    const double g0 = t.g0, MRd_mais = t.MRd_Mais, MRd_menos = t.MRd_Menos, VRd = t.VRd;
-    const double VL1Rd = t.VL1Rd, VL2Rd = t.VL2Rd, EI = t.EI, EIs = t.EIs;
-    double f = 0, m = 0;
+    Analisar_Laje(t, c, a);
+    if (!a.Calculada) return v;
 
-    // (A) Ultimate limit state: 1.35 on the self-weight, 1.5 on everything else.
-    const double qA1 = 1.35 * g0 + 1.5 * c.gs[0] + 1.5 * c.gp[0] + 1.5 * c.Q[0];
-    const double qA2 = 1.35 * g0 + 1.5 * c.gs[1] + 1.5 * c.gp[1] + 1.5 * c.Q[1];
-    if (Analisar(r, f, m, c, EI, EI, 1.5 * c.P[0], 1.5 * c.P[1], qA1, qA2)) {
-        const auto Med = Bloco(r, Bloco_Momento_Calculo);
-        const auto Ved = Bloco(r, Bloco_Corte_Calculo);
-        const auto LS = Bloco(r, Bloco_Vao_Corte);
-        double med_mais = 0, med_menos = 5000, ved_mais = 0, ved_menos = 5000, ls_max = 0, v_max = 0;
-        for (int i = 0; i < Estacoes_Viga; ++i) {
-            med_mais = std::max(med_mais, Med[i]);
-            med_menos = std::min(med_menos, Med[i]);
-            ved_mais = std::max(ved_mais, Ved[i]);
-            ved_menos = std::min(ved_menos, Ved[i]);
-            ls_max = std::max(ls_max, std::fabs(LS[i]));
-            v_max = std::max(v_max, std::fabs(Ved[i]));
-        }
-        // Over the interior support of two spans the shear jumps: each face counts with its own value.
-        if (r.Apoio.Estacao > 0)
-            for (double face : r.Apoio.Corte_Calculo) {
-                ved_mais = std::max(ved_mais, face);
-                ved_menos = std::min(ved_menos, face);
-                v_max = std::max(v_max, std::fabs(face));
-            }
-        v.Med_Mais = med_mais;
-        v.Med_Menos = med_menos;
-        v.Ved_Mais = ved_mais;
-        v.Ved_Menos = ved_menos;
-        // Reaching the resistance exactly fails here.
-        v.Passa_Resistencia = !(med_mais >= MRd_mais || std::fabs(med_menos) >= std::fabs(MRd_menos) ||
-                                ved_mais >= VRd || std::fabs(ved_menos) >= VRd);
-        v.Niveis_Resistencia = {Nivel_Razao(Razao(med_mais, MRd_mais)), Nivel_Razao(Razao(ved_mais, VRd)),
-                                Nivel_Razao(Razao(ved_menos, VRd)), Nivel_Razao(Razao(med_menos, MRd_menos))};
-        v.Nivel_Resistencia = std::min({5, v.Niveis_Resistencia[0], v.Niveis_Resistencia[1],
-                                        v.Niveis_Resistencia[2], v.Niveis_Resistencia[3]});
+    // (A) Bending and vertical shear: the envelope of the arrangements against the resistances.
+    const double med_mais = a.Med_Mais.Valor, med_menos = a.Med_Menos.Valor;
+    const double ved_mais = a.Ved_Mais.Valor, ved_menos = a.Ved_Menos.Valor;
+    v.Med_Mais = med_mais;
+    v.Med_Menos = med_menos;
+    v.Ved_Mais = ved_mais;
+    v.Ved_Menos = ved_menos;
+    v.Arranjo_Med_Mais = a.Med_Mais.Arranjo_Governante;
+    v.Arranjo_Med_Menos = a.Med_Menos.Arranjo_Governante;
+    v.Arranjo_Ved_Mais = a.Ved_Mais.Arranjo_Governante;
+    v.Arranjo_Ved_Menos = a.Ved_Menos.Arranjo_Governante;
+    // Reaching the resistance exactly fails here.
+    // A section without hogging moment needs no hogging resistance.
+    v.Passa_Resistencia = !(med_mais >= t.MRd_Mais || (med_menos < 0 && std::fabs(med_menos) >= std::fabs(t.MRd_Menos)) ||
+                            ved_mais >= t.VRd || std::fabs(ved_menos) >= t.VRd);
+    v.Niveis_Resistencia = {Nivel_Razao(Razao(med_mais, t.MRd_Mais)), Nivel_Razao(Razao(ved_mais, t.VRd)),
+                            Nivel_Razao(Razao(ved_menos, t.VRd)), Nivel_Razao(Razao(med_menos, t.MRd_Menos))};
+    v.Nivel_Resistencia = std::min({5, v.Niveis_Resistencia[0], v.Niveis_Resistencia[1], v.Niveis_Resistencia[2],
+                                    v.Niveis_Resistencia[3]});
 
-        // (B) Longitudinal shear by the m-k rule: VlRd = VL1Rd / Ls + VL2Rd, Ls the largest shear span.
-        v.LSmax = ls_max;
-        v.Vmax = v_max;
-        if (ls_max > 0) {
-            v.VlRd = std::fabs(VL1Rd / ls_max) + VL2Rd;
-            v.Passa_Corte = !(v_max > v.VlRd) && v.VlRd > 0; // reaching it exactly passes
-            v.Nivel_Corte = v.VlRd > 0 ? Nivel_Razao(v_max / v.VlRd) : 1;
-        }
+    // (B) Longitudinal shear by the m-k rule, the arrangement of the largest ratio.
+    v.LSmax = a.LSmax.Valor;
+    v.Vmax = a.Vl_Max;
+    v.Arranjo_Corte = a.LSmax.Arranjo_Governante;
+    if (v.LSmax > 0) {
+        v.VlRd = a.VlRd;
+        v.Passa_Corte = !(v.Vmax > v.VlRd) && v.VlRd > 0; // reaching it exactly passes
+        v.Nivel_Corte = v.VlRd > 0 ? Nivel_Razao(v.Vmax / v.VlRd) : 1;
     }
 
-    // (C) Deflection under quasi-permanent loads, service stiffness over the interior support.
-    const double qC1 = g0 + c.gs[0] + c.gp[0] + c.c[0] * c.Q[0];
-    const double qC2 = g0 + c.gs[1] + c.gp[1] + c.c[1] * c.Q[1];
-    if (c.L1 > 0 && Analisar(r, f, m, c, EI, EIs, c.P[0], c.P[1], qC1, qC2)) {
-        const auto y = Bloco(r, Bloco_Flecha);
-        const auto x = Bloco(r, Bloco_Abcissa);
-        const auto M = Bloco(r, Bloco_Momento);
-        double d1 = 0, d2 = 0;
-        for (int i = 0; i < Estacoes_Viga; ++i) {
-            v.Mser = std::max(v.Mser, M[i]);
-            // Stations within 0.2 m beyond the interior support belong to neither span.
-            if (x[i] < c.L1) d1 = std::max(d1, std::fabs(y[i]));
-            if (x[i] > c.L1 + 0.2) d2 = std::max(d2, std::fabs(y[i]));
-        }
+    // (C) Deflection under quasi-permanent loads.
+    if (c.L1 > 0) {
+        const double d1 = a.Flecha[0].Valor, d2 = a.Flecha[1].Valor;
+        const double L1 = c.L1;
+        v.Mser = a.Mser.Valor;
         v.d1 = d1 * 1000;
         v.d2 = d2 * 1000;
-        const double lim1 = c.L1 / n, lim2 = c.L2 / n;
-        v.Passa_Flecha =
-            Flecha_Admissivel(d1, c.L1, n) && (!c.Dois_Tramos() || Flecha_Admissivel(d2, c.L2, n));
-        v.Niveis_Flecha = {Nivel_Razao(d1 / lim1), c.Dois_Tramos() ? Nivel_Razao(d2 / lim2) : 5};
+        v.Arranjo_Flecha[0] = a.Flecha[0].Arranjo_Governante;
+        v.Arranjo_Flecha[1] = a.Flecha[1].Arranjo_Governante;
+        v.Passa_Flecha = Flecha_Admissivel(d1, L1, n) && (!c.Dois_Tramos() || Flecha_Admissivel(d2, c.L2, n));
+        v.Niveis_Flecha = {Nivel_Razao(d1 / (L1 / n)), c.Dois_Tramos() ? Nivel_Razao(d2 / (c.L2 / n)) : 5};
         v.Nivel_Flecha = std::min({5, v.Niveis_Flecha[0], v.Niveis_Flecha[1]});
     }
     return v;
+}
+
+Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& t, const Cargas_Laje& c, int n) {
+    Analise_Laje a;
+    return Verificar_Tipo(t, c, n, a);
 }
 
 void Guardar_Veredicto(TDimObject& dim, const Veredicto_Tipo& v) {
@@ -231,7 +192,7 @@ void List_Index(const Catalogo_Pavimentos& cat, const Registo_Laje& laje, const 
     const Cargas_Laje cargas = Cargas_Da_Laje(laje);
     resultado.Veredictos.resize(cat.Tipos.size());
     resultado.Mostrados.clear();
-    Resultado_Viga trabalho;
+    Analise_Laje trabalho;
     for (std::size_t i = 0; i < cat.Tipos.size(); ++i) {
         const TPavimento& tipo = cat.Tipos[i];
         const Veredicto_Tipo& v = resultado.Veredictos[i] =

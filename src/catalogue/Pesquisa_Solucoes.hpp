@@ -4,6 +4,7 @@
 // limit state, (B) longitudinal shear by the m-k rule, (C) deflection under quasi-permanent loads.
 // Each family gets a pass verdict and a verification level from 1 (fails by far) to 5 (passes
 // comfortably). The shown list is the catalogue, in its order, less the types the filters reject.
+#include "analysis/Analise_Laje.hpp"
 #include "analysis/Opcoes_Dimensionamento.hpp"
 #include "analysis/U_Dim.hpp"
 #include "analysis/VigaContinua.hpp"
@@ -17,21 +18,6 @@
 
 namespace orvalis {
 
-// The slab's geometry and loads as the analysis uses them, per span (index 0 span 1, 1 span 2).
-struct Cargas_Laje {
-    double L1 = 0, L2 = 0; // spans, m
-    double L = 0;          // total length L1 + L2
-    double kA = 0, kB = 0; // restraint factors of supports A and B
-    double gs[2] = {};     // screeds and finishes, kN/m2
-    double gp[2] = {};     // partition walls, kN/m2
-    double P[2] = {};      // transverse-wall line load, kN/m
-    double a[2] = {};      // its distance (span 1 from support A, span 2 from the interior support)
-    double Q[2] = {};      // imposed load, kN/m2
-    double c[2] = {};      // its combination factor psi1
-
-    bool Dois_Tramos() const { return L2 > 0.5; }
-};
-Cargas_Laje Cargas_Da_Laje(const Registo_Laje& laje);
 
 
 // Verification level of a utilisation ratio: 1 for r >= 1.5, 2 from 1.25, 3 from 0.99999,
@@ -56,6 +42,11 @@ struct Veredicto_Tipo {
     std::array<int, 2> Niveis_Flecha{1, 5};
     double d1 = 0, d2 = 0;
     double Mser = 0; // largest sagging moment under the quasi-permanent loads, kN.m/m
+    // The imposed-load arrangement that governs each action ("ambos", "tramo1", "tramo2").
+    Arranjo Arranjo_Med_Mais = Arranjo::Ambos, Arranjo_Med_Menos = Arranjo::Ambos;
+    Arranjo Arranjo_Ved_Mais = Arranjo::Ambos, Arranjo_Ved_Menos = Arranjo::Ambos;
+    Arranjo Arranjo_Corte = Arranjo::Ambos;
+    Arranjo Arranjo_Flecha[2] = {Arranjo::Ambos, Arranjo::Ambos};
 
     std::array<int, 3> Niveis() const { return {Nivel_Resistencia, Nivel_Corte, Nivel_Flecha}; }
 };
@@ -63,24 +54,13 @@ struct Veredicto_Tipo {
 // The inputs of one type as the design object holds them (spans, loads, resistances, stiffness).
 void Carregar_Tipo(TDimObject& dim, const TPavimento& tipo, const Registo_Laje& laje);
 
-// The numbers of a type the checks use, read once from its texts.
-struct Valores_Tipo {
-    double g0 = 0;               // self-weight PESOM2, kN/m2
-    double MRd_Mais = 0;         // MRD, kN.m/m
-    double MRd_Menos = 0;        // MRDN, kN.m/m
-    double VRd = 0;              // kN/m
-    double VL1Rd = 0, VL2Rd = 0; // m-k parameters, kN/m
-    double EI = 0, EIs = 0;      // mean and service stiffness, kN.m2/m
-    static Valores_Tipo De(const TPavimento& tipo);
-};
 
-// Rates one type. `trabalho` is the solver's result array, reused between calls so that the search
-// allocates nothing per type.
+// Rates one type on the slab's one analysis; `analise` receives that analysis.
 Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& tipo, const Cargas_Laje& cargas, int divisor_flecha,
-                              Resultado_Viga& trabalho);
-inline Veredicto_Tipo Verificar_Tipo(const TPavimento& tipo, const Cargas_Laje& cargas, int divisor_flecha,
-                                     Resultado_Viga& trabalho) {
-    return Verificar_Tipo(Valores_Tipo::De(tipo), cargas, divisor_flecha, trabalho);
+                              Analise_Laje& analise);
+Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& tipo, const Cargas_Laje& cargas, int divisor_flecha);
+inline Veredicto_Tipo Verificar_Tipo(const TPavimento& tipo, const Cargas_Laje& cargas, int divisor_flecha) {
+    return Verificar_Tipo(Valores_Tipo::De(tipo), cargas, divisor_flecha);
 }
 
 // The deflection check of one span: a deflection equal to the limit L/n passes.

@@ -82,7 +82,7 @@ Valores_Dimensionamento Calcular_Dimensionamento(const Registo_Laje& registo, co
 
     Carregar_Tipo(dim, tipo, registo);
     Resultado_Viga trabalho;
-    v.Veredicto = Verificar_Tipo(v.Tipo, cargas, v.Divisor_Flecha, trabalho);
+    v.Veredicto = Verificar_Tipo(v.Tipo, cargas, v.Divisor_Flecha);
     Guardar_Veredicto(dim, v.Veredicto);
 
     v.Escoramento =

@@ -1,5 +1,6 @@
 #include "ui/Painel_Resultados.hpp"
 
+#include <algorithm>
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Estilo_Janelas.hpp"
 
@@ -33,9 +34,11 @@ void Painel_Resultados::paintEvent(QPaintEvent*) {
     // The values line up in their columns: a face of fixed width.
     const QFont linhas = Fonte_Janela_Pixeis("Courier New", 12);
 
-    const int largura = std::min(width() - 24, 620);
     for (std::size_t i = 0; i < paineis_.size(); ++i) {
         const Painel_Resumo& painel = paineis_[i];
+        // Two lines to a column (action over resistance); a panel with a third pair is wider.
+        const int colunas = std::max<int>(2, static_cast<int>((painel.Linhas.size() + 1) / 2));
+        const int largura = std::min(width() - 24, 310 * colunas);
         const int y = 40 + static_cast<int>(i) * Distancia_Paineis_Resultados;
         const QRect moldura(12, y, largura, Distancia_Paineis_Resultados - 12);
 
@@ -60,7 +63,7 @@ void Painel_Resultados::paintEvent(QPaintEvent*) {
         // Lines in pairs: action and resistance side by side in two columns, two rows.
         p.setFont(linhas);
         p.setPen(QColor(20, 20, 20));
-        const int coluna = moldura.width() / 2;
+        const int coluna = moldura.width() / colunas;
         for (std::size_t k = 0; k < painel.Linhas.size(); ++k) {
             const Linha_Resumo& l = painel.Linhas[k];
             const int x = moldura.left() + 10 + static_cast<int>(k / 2) * coluna;

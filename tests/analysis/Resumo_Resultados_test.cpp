@@ -31,18 +31,28 @@ double Valor(const Painel_Resumo& p, std::size_t linha) {
     return Ler_Numero(p.Linhas.at(linha).Valor);
 }
 
-TEST(Resumo_Dimensionamento, PaineisTitulosERotulos) {
+// The record with a type chosen.
+Registo_Laje Com_Tipo(Registo_Laje laje, const TPavimento& tipo) {
+    laje.Solucao_Textos = tipo.Bloco();
+    return laje;
+}
+
+std::array<Painel_Resumo, 3> Resumo(const Registo_Laje& laje, const TPavimento& tipo) {
     TDimObject dim;
-    Dimensionar_Laje(dim, Laje_4m(), Tipo("40", "60", "20", "5000"));
-    const auto p = Resumo_Dimensionamento(dim);
+    return Resumo_Laje(dim, Com_Tipo(laje, tipo), tipo);
+}
+
+TEST(Resumo_Laje, PaineisTitulosERotulos) {
+    const auto p = Resumo(Laje_4m(), Tipo("40", "60", "20", "5000"));
     EXPECT_EQ(p[0].Titulo, " E.L.U. de Resistência");
     EXPECT_EQ(p[1].Titulo, " E.L. de Fendilhação");
     EXPECT_EQ(p[2].Titulo, " E.L. de Deformação");
     const std::vector<std::pair<std::string, std::string>> esperado[3] = {
         {{" Vedx(max)", " kN /m "}, {" VRd", " kN /m "}, {" Medx(max)", " kNm /m "}, {" MRd", " kNm /m "}},
-        {{" Medx(max)", " kNm /m "}, {" Mfctk", " kNm /m "}},
+        {{" Mser(max)", " kNm /m "}, {" Mfctk", " kNm /m "}},
         {{" Dy", " mm "}, {" L/400", " mm "}}};
     for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(p[i].Com_Veredicto);
         ASSERT_EQ(p[i].Linhas.size(), esperado[i].size());
         for (std::size_t k = 0; k < esperado[i].size(); ++k) {
             EXPECT_EQ(p[i].Linhas[k].Rotulo, esperado[i][k].first);
@@ -53,11 +63,12 @@ TEST(Resumo_Dimensionamento, PaineisTitulosERotulos) {
 }
 
 // A simply supported span under a uniform load: M = wL^2/8 and V = wL/2, so M/V = L/4 whatever
-// the load factors; the deflection is shown as a positive size; L/400 in mm from the total length.
-TEST(Resumo_Dimensionamento, ValoresDeUmVaoSimplesmenteApoiado) {
-    TDimObject dim;
-    Dimensionar_Laje(dim, Laje_4m(), Tipo("40", "60", "20", "5000"));
-    const auto p = Resumo_Dimensionamento(dim);
+// the load factors; the deflection is shown as a positive size; the limit in mm from the span and
+// the limit stored with the design.
+TEST(Resumo_Laje, ValoresDeUmVaoSimplesmenteApoiado) {
+    Registo_Laje laje = Laje_4m();
+    laje.Divisor_Flecha = 500;
+    const auto p = Resumo(laje, Tipo("40", "60", "20", "5000"));
     const double ved = Valor(p[0], 0), med = Valor(p[0], 2);
     ASSERT_GT(ved, 0);
     EXPECT_NEAR(med / ved, 1.0, 0.02);
@@ -68,15 +79,13 @@ TEST(Resumo_Dimensionamento, ValoresDeUmVaoSimplesmenteApoiado) {
     EXPECT_GT(Valor(p[1], 0), 0);
     EXPECT_LT(Valor(p[1], 0), med);
     EXPECT_GT(Valor(p[2], 0), 0);
-    EXPECT_DOUBLE_EQ(Valor(p[2], 1), 10.0);
+    EXPECT_EQ(p[2].Linhas[1].Rotulo, " L/500");
+    EXPECT_DOUBLE_EQ(Valor(p[2], 1), 8.0);
 }
 
-TEST(Resumo_Dimensionamento, VeredictosSeguemAsResistencias) {
-    TDimObject forte, fraco;
-    Dimensionar_Laje(forte, Laje_4m(), Tipo("400", "600", "200", "500000"));
-    Dimensionar_Laje(fraco, Laje_4m(), Tipo("1", "1", "1", "10"));
-    const auto f = Resumo_Dimensionamento(forte);
-    const auto w = Resumo_Dimensionamento(fraco);
+TEST(Resumo_Laje, VeredictosSeguemAsResistencias) {
+    const auto f = Resumo(Laje_4m(), Tipo("400", "600", "200", "500000"));
+    const auto w = Resumo(Laje_4m(), Tipo("1", "1", "1", "10"));
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_TRUE(f[i].Passa) << i;
         EXPECT_FALSE(w[i].Passa) << i;
@@ -85,12 +94,10 @@ TEST(Resumo_Dimensionamento, VeredictosSeguemAsResistencias) {
 
 // A code the routine selection does not accept designs nothing: every result is zero (and
 // nothing reads as a failure to compute).
-TEST(Resumo_Dimensionamento, CodigoNaoAceiteNaoCalcula) {
+TEST(Resumo_Laje, CodigoNaoAceiteNaoCalcula) {
     Registo_Laje laje = Laje_4m();
     laje.Codigo_Configuracao = 1000;
-    TDimObject dim;
-    Dimensionar_Laje(dim, laje, Tipo("40", "60", "20", "5000"));
-    const auto p = Resumo_Dimensionamento(dim);
+    const auto p = Resumo(laje, Tipo("40", "60", "20", "5000"));
     EXPECT_DOUBLE_EQ(Valor(p[0], 0), 0.0);
     EXPECT_DOUBLE_EQ(Valor(p[0], 2), 0.0);
     EXPECT_DOUBLE_EQ(Valor(p[2], 0), 0.0);
@@ -98,10 +105,9 @@ TEST(Resumo_Dimensionamento, CodigoNaoAceiteNaoCalcula) {
 }
 
 // A slab with no type chosen (every section value zero) still gives finite texts.
-TEST(Resumo_Dimensionamento, SemTipoEscolhidoTextosFinitos) {
+TEST(Resumo_Laje, SemTipoEscolhidoTextosFinitos) {
     TDimObject dim;
-    Dimensionar_Laje(dim, Laje_4m(), TPavimento());
-    for (const Painel_Resumo& p : Resumo_Dimensionamento(dim))
+    for (const Painel_Resumo& p : Resumo_Laje(dim, Laje_4m(), TPavimento()))
         for (const Linha_Resumo& l : p.Linhas) {
             EXPECT_EQ(l.Valor.find("nan"), std::string::npos) << l.Rotulo;
             EXPECT_EQ(l.Valor.find("inf"), std::string::npos) << l.Rotulo;
@@ -124,35 +130,32 @@ TEST(Resumo_Laje, SemTipoEscolhidoSoAsAccoesSemVeredicto) {
     EXPECT_EQ(p[2].Linhas.back().Rotulo, " L/400");
 }
 
-TEST(Resumo_Laje, UmTramoComoAntesDoisTramosComoAPesquisa) {
-    TDimObject a, b;
-    Registo_Laje um = Laje_4m();
+// The results page prints the numbers of the search's verdict, for a restrained one-span slab and
+// for two spans; the restraint shows as a hogging moment at the ends.
+TEST(Resumo_Laje, MesmosNumerosQueAPesquisa) {
     const TPavimento tipo = Tipo("40", "60", "20", "5000");
-    um.Solucao_Textos = tipo.Bloco();
-    Dimensionar_Laje(b, um, tipo);
-    const auto antes = Resumo_Dimensionamento(b);
-    const auto agora = Resumo_Laje(a, um, tipo);
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_TRUE(agora[i].Com_Veredicto);
-        EXPECT_EQ(agora[i].Passa, antes[i].Passa);
-        ASSERT_EQ(agora[i].Linhas.size(), antes[i].Linhas.size());
-        for (std::size_t k = 0; k < antes[i].Linhas.size(); ++k)
-            EXPECT_EQ(agora[i].Linhas[k].Valor, antes[i].Linhas[k].Valor);
-    }
-
-    // 3.40 + 4.20 m: the deflection of the longer span against its own limit, 10.50 mm.
+    Registo_Laje encastrada = Laje_4m();
+    encastrada.Apoio_A = 50;
+    encastrada.Apoio_B = 100;
     Registo_Laje dois = orvalis_testes::Laje_De_Teste(3.4, 4.2);
     dois.Medidas[Medida_Comprimento_Total].Valor = 7.6;
-    dois.Solucao_Textos = tipo.Bloco();
-    const Accoes_Laje acc = Accoes_Da_Laje(a, dois, tipo);
-    EXPECT_TRUE(acc.Dois_Tramos);
-    const auto p = Resumo_Laje(a, dois, tipo);
+    for (const Registo_Laje& laje : {encastrada, dois}) {
+        TDimObject dim;
+        const Registo_Laje com = Com_Tipo(laje, tipo);
+        const Veredicto_Tipo v = Verificar_Tipo(tipo, Cargas_Da_Laje(com), 400);
+        const auto p = Resumo_Laje(dim, com, tipo);
+        EXPECT_EQ(p[0].Linhas.at(0).Valor, Numero_Texto2(std::max(std::fabs(v.Ved_Mais), std::fabs(v.Ved_Menos))));
+        EXPECT_EQ(p[0].Linhas.at(2).Valor, Numero_Texto2(v.Med_Mais));
+        ASSERT_EQ(p[0].Linhas.size(), 6u);
+        EXPECT_EQ(p[0].Linhas.at(4).Rotulo, " Medx(min)");
+        EXPECT_EQ(p[0].Linhas.at(4).Valor, Numero_Texto2(v.Med_Menos));
+        EXPECT_LT(v.Med_Menos, 0);
+        EXPECT_EQ(p[1].Linhas.at(0).Valor, Numero_Texto2(v.Mser));
+        EXPECT_EQ(p[0].Passa, v.Passa_Resistencia);
+        EXPECT_EQ(p[2].Passa, v.Passa_Flecha);
+    }
+    // 3.40 + 4.20 m: the deflection of the longer span against its own limit, 10.50 mm.
+    TDimObject dim;
+    const auto p = Resumo_Laje(dim, Com_Tipo(dois, tipo), tipo);
     EXPECT_EQ(p[2].Linhas.at(1).Valor, "   10.50");
-    EXPECT_DOUBLE_EQ(Valor(p[2], 0), Ler_Numero(Numero_Texto2(acc.Dy)));
-    EXPECT_DOUBLE_EQ(Valor(p[0], 2), Ler_Numero(Numero_Texto2(acc.Medx)));
-    // One beam over both spans carries far less than one span of 7.60 m would.
-    Registo_Laje longa = Laje_4m();
-    longa.Medidas[Medida_L1].Valor = 7.6;
-    longa.Medidas[Medida_Comprimento_Total].Valor = 7.6;
-    EXPECT_LT(acc.Medx, Accoes_Da_Laje(b, longa, tipo).Medx / 2);
 }

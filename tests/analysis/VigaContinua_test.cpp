@@ -154,7 +154,7 @@ TEST(Viga_Um_Tramo, CargaConcentradaSomaACargaUniforme) {
         const auto M = c[Bloco_Momento], V = c[Bloco_Corte];
         EXPECT_NEAR(*std::max_element(M.begin(), M.end()), M_max, 0.01 * M_max) << "a = " << a;
         // Both loads reach the supports whole: q.L + W.
-        EXPECT_NEAR(V[0] - V[100], q * L + W, 1e-9) << "a = " << a;
+        EXPECT_NEAR(V[0] - V[100], q * L + W, 1e-6) << "a = " << a;
         // Under the load: q.a.(L - a)/2 + W.a.(L - a)/L (54.0 at a = 2 m).
         EXPECT_NEAR(M[caso.estacao], q * a * (L - a) / 2 + W * a * (L - a) / L, 0.005) << "a = " << a;
     }

@@ -50,7 +50,7 @@ TEST(Nivel_Razao, FaixasDaPesquisa) {
 
 TEST(Verificar_Tipo, UmVaoConfereComOCalculoManual) {
     const Cargas_Laje c = Cargas_Da_Laje(Laje(5, 0));
-    Resultado_Viga r;
+    Analise_Laje r;
     const Veredicto_Tipo v = Verificar_Tipo(Tipo_Forte(), c, 400, r);
     const double qA = 1.35 * 2.5 + 1.5 * (1.5 + 2.0); // 8.625 kN/m
     EXPECT_NEAR(v.Med_Mais, qA * 25 / 8, 0.01 * qA * 25 / 8);
@@ -68,7 +68,7 @@ TEST(Verificar_Tipo, UmVaoConfereComOCalculoManual) {
 
 TEST(Verificar_Tipo, FronteirasExactas) {
     const Cargas_Laje c = Cargas_Da_Laje(Laje(4, 4));
-    Resultado_Viga r;
+    Analise_Laje r;
     const Veredicto_Tipo base = Verificar_Tipo(Tipo_Forte(), c, 400, r);
     ASSERT_GT(base.Med_Mais, 0);
     ASSERT_LT(base.Med_Menos, 0);
@@ -102,7 +102,7 @@ TEST(Verificar_Tipo, FronteirasExactas) {
 
 TEST(Verificar_Tipo, DoisVaosMomentoDeApoioRedistribuido) {
     const Cargas_Laje c = Cargas_Da_Laje(Laje(4, 4));
-    Resultado_Viga r;
+    Analise_Laje r;
     const Veredicto_Tipo v = Verificar_Tipo(Tipo_Forte(), c, 400, r);
     const double qA = 1.35 * 2.5 + 1.5 * 3.5;
     EXPECT_NEAR(v.Med_Menos, -0.7 * qA * 16 / 8, 0.02 * qA * 2); // 30 % of the support moment moved
@@ -123,7 +123,7 @@ TEST(Verificar_Tipo, DoisVaosCorteNasFacesEVaoDeCorte) {
     for (const Caso caso : {Caso{4, 4}, Caso{3.4, 4.2}}) {
         SCOPED_TRACE(testing::Message() << caso.L1 << " + " << caso.L2);
         const Cargas_Laje c = Cargas_Da_Laje(Laje(caso.L1, caso.L2));
-        Resultado_Viga r;
+        Analise_Laje r;
         Valores_Tipo t = Tipo_Forte();
         t.VL1Rd = 1;
         const Veredicto_Tipo v = Verificar_Tipo(t, c, 400, r);
@@ -152,7 +152,7 @@ TEST(Verificar_Tipo, DoisVaosCorteNasFacesEVaoDeCorte) {
 
 TEST(Verificar_Tipo, DivisorDeFlechaMudaSoADeformacao) {
     const Cargas_Laje c = Cargas_Da_Laje(Laje(5, 0));
-    Resultado_Viga r;
+    Analise_Laje r;
     Valores_Tipo t = Tipo_Forte();
     const double qC = 2.5 + 1.5 + 0.3 * 2.0;
     // Stiffness that puts the deflection between L/300 (16.7 mm) and L/250 (20 mm).
@@ -165,25 +165,25 @@ TEST(Verificar_Tipo, DivisorDeFlechaMudaSoADeformacao) {
     EXPECT_EQ(v400.Med_Mais, v250.Med_Mais);
 }
 
-TEST(Verificar_Tipo, EstacoesJuntoAoApoioCentralNaoContam) {
-    // Span 2 loaded only on its first 0.2 m cannot be seen by d2... the stations right after the
-    // support are excluded; a short stiff second span gives a tiny d2 while d1 is large.
-    Registo_Laje laje = Laje(5, 2);
-    const Cargas_Laje c = Cargas_Da_Laje(laje);
-    Resultado_Viga r;
+// Each span's deflection is the largest over its own stations: a short second span beside a long
+// first one deflects little, and the first span's deflection is the envelope's largest there.
+TEST(Verificar_Tipo, FlechaDeCadaVaoNasSuasEstacoes) {
+    const Cargas_Laje c = Cargas_Da_Laje(Laje(5, 2));
+    Analise_Laje r;
     const Veredicto_Tipo v = Verificar_Tipo(Tipo_Forte(), c, 400, r);
-    // Stations between L1 and L1 + 0.2 would count for neither span.
-    const auto x = Bloco(r, Bloco_Abcissa);
-    int fora = 0;
-    for (double xi : x)
-        if (xi >= 5 && xi <= 5.2) ++fora;
-    EXPECT_GT(fora, 0);
-    EXPECT_GT(v.d1, v.d2);
+    const int b = r.Med_Menos_Apoio.Estacao;
+    ASSERT_GT(b, 0);
+    EXPECT_DOUBLE_EQ(r.x[static_cast<std::size_t>(b)], 5.0);
+    const double d1 = *std::max_element(r.Flecha_Max.begin(), r.Flecha_Max.begin() + b);
+    const double d2 = *std::max_element(r.Flecha_Max.begin() + b + 1, r.Flecha_Max.end());
+    EXPECT_DOUBLE_EQ(v.d1, d1 * 1000);
+    EXPECT_DOUBLE_EQ(v.d2, d2 * 1000);
+    EXPECT_GT(v.d1, 10 * v.d2);
 }
 
 TEST(Verificar_Tipo, TipoIlegivelFalhaTudoComNivel1) {
     const Cargas_Laje c = Cargas_Da_Laje(Laje(4, 0));
-    Resultado_Viga r;
+    Analise_Laje r;
     const Veredicto_Tipo v = Verificar_Tipo(Valores_Tipo{}, c, 400, r); // every number 0
     EXPECT_FALSE(v.Passa_Resistencia);
     EXPECT_FALSE(v.Passa_Corte);

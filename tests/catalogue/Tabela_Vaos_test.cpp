@@ -28,7 +28,7 @@ struct Verificacao {
 };
 
 Verificacao Verificar(const Valores_Tipo& t, double L, double q, const Opcoes_Tabela_Vaos& o) {
-    Resultado_Viga r;
+    Analise_Laje r;
     const Veredicto_Tipo v = Verificar_Tipo(t, Cargas_Tabela_Vaos(L, q, o), o.Divisor_Flecha, r);
     return {Verifica_Tudo(v), v};
 }
