@@ -219,7 +219,10 @@ std::string Validar_Momentos(const Momentos_Apoio& m) {
             return "Envolvente de momentos com valores inválidos.";
         if (i > 0 && m.x[i] < m.x[i - 1]) return "Envolvente de momentos fora de ordem.";
     }
-    if (m.x_apoio < m.x.front() || m.x_apoio > m.x.back()) return "Apoio fora da envolvente de momentos.";
+    // A support on an end of the envelope may differ from it by rounding.
+    const double folga = 1e-6 * std::max(1.0, m.x.back() - m.x.front());
+    if (m.x_apoio < m.x.front() - folga || m.x_apoio > m.x.back() + folga)
+        return "Apoio fora da envolvente de momentos.";
     return {};
 }
 
@@ -429,10 +432,13 @@ Resultado_Armadura_Apoio Dimensionar_Armadura_Apoio(const Seccao_Apoio& S, const
     const double lbd = std::max({lb_rqd, 10.0 * c.Diametro, 100.0}) / 1000; // m
     r.Amarracao = lbd;
     const double Mcr = std::fabs(m.Mcr);
+    Momentos_Apoio envolvente = m;
+    envolvente.x_apoio = std::clamp(m.x_apoio, m.x.front(), m.x.back());
     const auto lado = [&](int sentido) {
-        const double vao = sentido < 0 ? m.x_apoio - m.x.front() : m.x.back() - m.x_apoio;
+        const auto& e = envolvente;
+        const double vao = sentido < 0 ? e.x_apoio - e.x.front() : e.x.back() - e.x_apoio;
         if (vao <= 0) return 0.0; // a restrained end: the bars go on into the restraining structure
-        return std::max(Extensao_Fendilhada(m, Mcr, sentido), 0.25 * vao) + lbd;
+        return std::max(Extensao_Fendilhada(e, Mcr, sentido), 0.25 * vao) + lbd;
     };
     r.Comprimento_Esquerda = lado(-1);
     r.Comprimento_Direita = lado(+1);

@@ -184,7 +184,8 @@ TEST(Armadura_Apoio, Mais_Momento_Nunca_Aligeira) {
 //  - Mcr above the support moment: 0.5 + 1.5 + 0.969 = 2.969 m.
 //  - no station at the support: -6.5 there by interpolation, the same crossings.
 //  - restrained end at x = 0 of a 4 m span, Mcr 1: -2 at 1.0, +5 at 2.0: 1 + 1/7 = 1.143 > 1.0;
-//    nothing on the side without span: 1.143 + 0.484 = 1.627 m.
+//    nothing on the side without span: 1.143 + 0.484 = 1.627 m; the same with the end's abscissa
+//    off by rounding.
 TEST(Armadura_Apoio, Comprimento_Dos_Varoes) {
     struct Caso {
         const char* Nome;
@@ -192,30 +193,18 @@ TEST(Armadura_Apoio, Comprimento_Dos_Varoes) {
         double x_apoio, Mcr, Esquerda, Direita;
     };
     const double lbd = 0.48431;
+    const std::vector<double> X_Entre{0, 1.0, 1.5, 2.5, 3.0, 5.0, 8.0}, M_Entre{0, 3, -6, -7, -1, 12, 0};
+    const std::vector<double> X_Faces{0, 1.0, 1.5, 2.0, 2.0, 2.5, 3.0, 5.0, 8.0};
+    const std::vector<double> M_Faces{0, 3, -6, -14, -3, -7, -1, 12, 0};
+    const std::vector<double> X_Extremo{0, 0.5, 1.0, 2.0, 3.0, 4.0}, M_Extremo{-12, -6, -2, 5, 5, 0};
+    const double fendilhada = 0.5 + 0.5 * 2 / 9, extremo = 1 + 1.0 / 7;
     const Caso casos[] = {
-        {"regiao fendilhada", X_Duas, M_Duas, 2.0, 4, 0.5 + 0.5 * 2 / 9 + lbd, 1.5 + lbd},
+        {"regiao fendilhada", X_Duas, M_Duas, 2.0, 4, fendilhada + lbd, 1.5 + lbd},
         {"quarto do vao", X_Duas, M_Duas, 2.0, 20, 0.5 + lbd, 1.5 + lbd},
-        {"apoio entre estacoes",
-         {0, 1.0, 1.5, 2.5, 3.0, 5.0, 8.0},
-         {0, 3, -6, -7, -1, 12, 0},
-         2.0,
-         4,
-         0.5 + 0.5 * 2 / 9 + lbd,
-         1.5 + lbd},
-        {"duas faces no apoio",
-         {0, 1.0, 1.5, 2.0, 2.0, 2.5, 3.0, 5.0, 8.0},
-         {0, 3, -6, -14, -3, -7, -1, 12, 0},
-         2.0,
-         4,
-         0.5 + 0.5 * 2 / 9 + lbd,
-         1.5 + lbd},
-        {"extremo encastrado",
-         {0, 0.5, 1.0, 2.0, 3.0, 4.0},
-         {-12, -6, -2, 5, 5, 0},
-         0.0,
-         1,
-         0,
-         1 + 1.0 / 7 + lbd},
+        {"apoio entre estacoes", X_Entre, M_Entre, 2.0, 4, fendilhada + lbd, 1.5 + lbd},
+        {"duas faces no apoio", X_Faces, M_Faces, 2.0, 4, fendilhada + lbd, 1.5 + lbd},
+        {"extremo encastrado", X_Extremo, M_Extremo, 0.0, 1, 0, extremo + lbd},
+        {"extremo arredondado", X_Extremo, M_Extremo, -1e-9, 1, 0, extremo + lbd},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
