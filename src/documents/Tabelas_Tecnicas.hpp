@@ -2,6 +2,8 @@
 // "Tabelas Técnicas": one A3 sheet with the steel areas of bars by diameter and number of bars,
 // and the standard welded meshes with their bar spacings, diameters, sections per metre and
 // weights. The values are fixed data, printed as texts.
+#include "core/Tabela_Varoes.hpp"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,8 +13,7 @@ namespace orvalis {
 class Apresentacao_Reporte;
 class TReporte;
 
-// Bar diameters of the area table, mm.
-inline constexpr std::array<int, 9> Diametros_Varoes{6, 8, 10, 12, 16, 20, 25, 32, 40};
+// The area table lists the bars of Diametros_Varoes (core/Tabela_Varoes.hpp).
 
 // The 40 mm row as the sheet has always printed it: one bar is the rounded 12.56 cm2.
 inline constexpr std::array<std::string_view, 10> Areas_Varoes_40{"12.56", "25.1", "37.7",  "50.3",  "62.8",
