@@ -50,8 +50,20 @@ Json Construcao_Json(const TPavimento& tipo, const Tabela_Chapas& chapas, double
                 {"linhas_de_escoras", Linhas_De_Escoras(L1, L2, *r)}};
 }
 
+// The top reinforcement over the support that governs the cracking verdict, with the rule that bounds
+// the crack width; nulls where the slab does not hog.
+Json Fissuracao_Json(const Veredicto_Tipo& v, const Resultado_Armadura_Apoio& a) {
+    const bool com = v.Com_Armadura_Apoio && a.Mensagem.empty();
+    return Json{{"passa", v.Passa_Fissuracao},
+                {"nivel", v.Nivel_Fissuracao},
+                {"As_necessaria", v.As_Necessaria},
+                {"armadura", com ? Json(a.Armadura) : Json(nullptr)},
+                {"comprimento", v.Comprimento_Armadura},
+                {"wk_regra", com ? Json(a.Wk_Regra) : Json(nullptr)}};
+}
+
 Json Veredicto_Json(std::size_t indice, const TPavimento& tipo, const Veredicto_Tipo& v,
-                    const Resultado_Modal& m, const Razoes_Utilizacao& r, Json construcao) {
+                    const Resultado_Modal& m, const Razoes_Utilizacao& r, Json construcao, Json fissuracao) {
     return Json{
         {"indice", indice + 1},
         {"NOME", Win1252_Para_Utf8(tipo.Texto(Campo_Pavimento::NOME))},
@@ -70,19 +82,27 @@ Json Veredicto_Json(std::size_t indice, const TPavimento& tipo, const Veredicto_
           {"Med_mais", v.Med_Mais},
           {"Med_menos", v.Med_Menos},
           {"Ved_mais", v.Ved_Mais},
-          {"Ved_menos", v.Ved_Menos}}},
+          {"Ved_menos", v.Ved_Menos},
+          {"arranjo",
+           {{"Med_mais", std::string(Nome_Arranjo(v.Arranjo_Med_Mais))},
+            {"Med_menos", std::string(Nome_Arranjo(v.Arranjo_Med_Menos))},
+            {"Ved_mais", std::string(Nome_Arranjo(v.Arranjo_Ved_Mais))},
+            {"Ved_menos", std::string(Nome_Arranjo(v.Arranjo_Ved_Menos))}}}}},
         {"corte",
          {{"passa", v.Passa_Corte},
           {"nivel", v.Nivel_Corte},
           {"LSmax", v.LSmax},
           {"Vmax", v.Vmax},
-          {"VlRd", v.VlRd}}},
+          {"VlRd", v.VlRd},
+          {"arranjo", std::string(Nome_Arranjo(v.Arranjo_Corte))}}},
         {"flecha",
          {{"passa", v.Passa_Flecha},
           {"nivel", v.Nivel_Flecha},
           {"niveis", v.Niveis_Flecha},
           {"d1", v.d1},
-          {"d2", v.d2}}},
+          {"d2", v.d2},
+          {"arranjo", {std::string(Nome_Arranjo(v.Arranjo_Flecha[0])), std::string(Nome_Arranjo(v.Arranjo_Flecha[1]))}}}},
+        {"fissuracao", std::move(fissuracao)},
         {"vibracao", {{"frequencia", m.Frequencia}, {"massa_modal", m.Massa_Modal}}},
         {"construcao", std::move(construcao)},
     };
@@ -214,17 +234,25 @@ const bool registado = Registar_Comando(
             const double L2 = Ler_Numero(laje.Medidas[Medida_L2].Texto.Ver());
             auto trabalho = std::make_unique<Resultado_Viga>();
             Json tipos = Json::array();
+            auto analise = std::make_unique<Analise_Laje>();
             for (std::size_t i = 0; i < cat.Tipos.size(); ++i) {
                 const Valores_Tipo valores = Valores_Tipo::De(cat.Tipos[i]);
+                const Veredicto_Tipo& v = p.Veredictos[i];
+                Verificar_Tipo(valores, cargas, g->Divisor_Flecha(), *analise);
                 tipos.push_back(Veredicto_Json(
-                    i, cat.Tipos[i], p.Veredictos[i], Analise_Modal(valores, cargas, *trabalho),
-                    Razoes_Do_Tipo(valores, p.Veredictos[i], cargas, g->Divisor_Flecha()),
-                    Construcao_Json(cat.Tipos[i], chapas, L1, L2)));
+                    i, cat.Tipos[i], v, Analise_Modal(valores, cargas, *trabalho),
+                    Razoes_Do_Tipo(valores, v, cargas, g->Divisor_Flecha()),
+                    Construcao_Json(cat.Tipos[i], chapas, L1, L2),
+                    Fissuracao_Json(v, Armadura_Do_Apoio(valores, cargas, *analise, v.Apoio_Armadura))));
             }
             Json mostrados = Json::array();
             for (std::size_t i : ordem_mostrados)
                 mostrados.push_back(i + 1);
             Json documento{{"tipos", tipos}, {"mostrados", mostrados}, {"flecha", g->Divisor_Flecha()}};
+            // How two spans are designed, and the share of the support moment redistributed.
+            const bool continua = cargas.Dois_Tramos() && cargas.Metodo == Metodo_Dois_Tramos::Continua;
+            documento["metodo"] = std::string(Itens_Metodo_Dois_Tramos[static_cast<std::size_t>(cargas.Metodo)]);
+            documento["redistribuicao"] = continua ? Redistribuicao_Apoio : 0.0;
             if (o->ordenar) documento["ordem"] = *o->ordenar;
             documento["mais_leve"] = tabela.Mais_Leve ? Json(*tabela.Mais_Leve + 1) : Json(nullptr);
             std::cout << documento.dump(1) << '\n';

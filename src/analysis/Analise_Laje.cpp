@@ -200,6 +200,8 @@ void Analisar_Laje(const Valores_Tipo& t, const Cargas_Laje& c, Analise_Laje& r)
             Maximo(r.Mser, e.Momento[i], arranjo, i);
         }
         if (b > 0) Minimo(r.Mser_Menos_Apoio, e.Momento[b], arranjo, b);
+        Minimo(r.Mser_Menos_Extremo[0], e.Momento[0], arranjo, 0);
+        Minimo(r.Mser_Menos_Extremo[1], e.Momento[Ultima], arranjo, Ultima);
     }
 }
 

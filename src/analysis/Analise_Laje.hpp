@@ -5,6 +5,7 @@
 // moments of their restraint, and two spans are designed continuous (with a share of the interior
 // support moment redistributed) or as two simply supported spans. The design actions are the
 // envelope of the arrangements; each names the arrangement that governs it.
+#include "analysis/Armadura_Apoio.hpp"
 #include "analysis/Opcoes_Dimensionamento.hpp"
 #include "analysis/VigaContinua.hpp"
 #include "core/Projecto_Record.hpp"
@@ -43,6 +44,7 @@ struct Valores_Tipo {
     double VL1Rd = 0, VL2Rd = 0; // m-k parameters, kN/m
     double EI = 0, EIs = 0;      // mean and service stiffness, kN.m2/m
     double Mfctk = 0;            // cracking moment, kN.m/m
+    Seccao_Apoio Apoio;          // the section over a support, for its top reinforcement
     static Valores_Tipo De(const TPavimento& tipo);
 };
 
@@ -85,6 +87,7 @@ struct Analise_Laje {
     Accao Flecha[2];              // largest |deflection| of each span, m
     Accao Mser;                   // largest sagging moment
     Accao Mser_Menos_Apoio;       // hogging moment at the interior support (<= 0)
+    Accao Mser_Menos_Extremo[2];  // at the ends A and B (<= 0)
     std::array<double, Estacoes_Viga> Flecha_Max{}; // envelope of |deflection|, m
 };
 

@@ -302,7 +302,7 @@ double MRd_Menos_Varoes(const Seccao_Apoio& S, int diametro, double espacamento)
 }
 
 Resultado_Armadura_Apoio Dimensionar_Armadura_Apoio(const Seccao_Apoio& S, const Momentos_Apoio& m,
-                                                    Metodo_Dois_Tramos metodo, bool escorada) {
+                                                    Metodo_Dois_Tramos metodo, bool escorada, bool com_textos) {
     Resultado_Armadura_Apoio r;
     r.Mensagem = Validar_Seccao(S);
     if (r.Mensagem.empty()) r.Mensagem = Validar_Momentos(m);
@@ -403,6 +403,8 @@ Resultado_Armadura_Apoio Dimensionar_Armadura_Apoio(const Seccao_Apoio& S, const
         r.As_Necessaria = std::max(r.As_Resistencia, std::isfinite(c.As_Minima) ? c.As_Minima : 0.0);
         r.Sigma_s = c.Sigma_s;
         r.Sigma_s_Max = c.Sigma_Max;
+    }
+    if (continua && com_textos) {
         const std::string wk = "wk ≤ " + Formatar("%.1f", S.wk_max) + " mm";
         const std::string sigma = "σs = " + Formatar("%.0f", c.Sigma_s) + " MPa";
         if (c.Regra_Diametro) {
@@ -415,9 +417,10 @@ Resultado_Armadura_Apoio Dimensionar_Armadura_Apoio(const Seccao_Apoio& S, const
             r.Wk_Regra = "s = " + Formatar("%.0f", s_mm) + " mm" + (cumpre ? " ≤ " : " > ") + "smáx " +
                          Formatar("%.0f", c.S_Max) + " mm (" + sigma + ", " + wk + ")";
         }
-    } else {
+    } else if (!continua) {
         r.As_Necessaria = As_Anti_Fendas;
-        r.Wk_Regra = "As ≥ " + Formatar("%.1f", escorada ? 0.4 : 0.2) +
+        if (com_textos)
+            r.Wk_Regra = "As ≥ " + Formatar("%.1f", escorada ? 0.4 : 0.2) +
                      " % de b·hc = " + Formatar("%.0f", As_Anti_Fendas) +
                      " mm²/m (vãos simplesmente apoiados, " + (escorada ? "escorada" : "não escorada") + ")";
     }

@@ -71,7 +71,7 @@ struct Resultado_Armadura_Apoio {
 
 Resultado_Armadura_Apoio Dimensionar_Armadura_Apoio(const Seccao_Apoio& seccao,
                                                     const Momentos_Apoio& momentos, Metodo_Dois_Tramos metodo,
-                                                    bool escorada);
+                                                    bool escorada, bool com_textos = true);
 
 // The support section of a catalogue type: h = ALTURA, hc = ALTURAAB, fck from BETAOT ("C25/30"),
 // fyk from ACO ("A500"), the cover the catalogue's hogging resistance assumes (25 mm) and the

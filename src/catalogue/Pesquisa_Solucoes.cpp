@@ -93,7 +93,90 @@ Valores_Tipo Valores_Tipo::De(const TPavimento& tipo) {
     v.EI = tipo.EI_Medio();
     v.EIs = tipo.EI_Servico();
     v.Mfctk = tipo.Mfctk();
+    v.Apoio = Seccao_Apoio_Do_Tipo(tipo);
     return v;
+}
+
+namespace {
+
+// The supports where the slab hogs: the interior one of two spans and each restrained end.
+struct Apoio_Negativo {
+    int Estacao;
+    double Med, Mqp; // magnitudes, kN.m/m
+    Metodo_Dois_Tramos Metodo;
+};
+
+int Apoios_Negativos(const Cargas_Laje& c, const Analise_Laje& a, std::array<Apoio_Negativo, 3>& apoios) {
+    int n = 0;
+    if (a.Dois_Tramos)
+        apoios[n++] = {a.Med_Menos_Apoio.Estacao, -a.Med_Menos_Apoio.Valor, -a.Mser_Menos_Apoio.Valor, a.Metodo};
+    // A restrained end is monolithic with its support: its cracks are controlled as a continuous
+    // slab's.
+    const double k[2] = {c.kA, c.kB};
+    const int estacao[2] = {0, Estacoes_Viga - 1};
+    for (int e = 0; e < 2; ++e)
+        if (k[e] > 0 && a.Med_Menos_Extremo[e].Valor < 0)
+            apoios[n++] = {estacao[e], -a.Med_Menos_Extremo[e].Valor, -a.Mser_Menos_Extremo[e].Valor,
+                           Metodo_Dois_Tramos::Continua};
+    return n;
+}
+
+Resultado_Armadura_Apoio Dimensionar_Apoio(const Valores_Tipo& t, const Cargas_Laje& c, const Analise_Laje& a,
+                                           const Apoio_Negativo& apoio, bool textos) {
+    Momentos_Apoio m;
+    m.Med = apoio.Med;
+    m.Mqp = apoio.Mqp;
+    m.Mcr = t.Mfctk;
+    m.x = a.x;
+    m.M = a.M_Min;
+    m.x_apoio = a.x[static_cast<std::size_t>(apoio.Estacao)];
+    return Dimensionar_Armadura_Apoio(t.Apoio, m, apoio.Metodo, c.Escorada, textos);
+}
+
+// (D) and the hogging resistance with the bars designed: every hogging support is designed, the
+// one of the largest ratio governs the cracking verdict; the hogging moment of each support is
+// checked against the resistance of its own bars.
+void Verificar_Apoios(const Valores_Tipo& t, const Cargas_Laje& c, const Analise_Laje& a, Veredicto_Tipo& v,
+                      double& razao_negativa) {
+    std::array<Apoio_Negativo, 3> apoios;
+    const int n = Apoios_Negativos(c, a, apoios);
+    razao_negativa = 0;
+    for (int i = 0; i < n; ++i) {
+        const Resultado_Armadura_Apoio r = Dimensionar_Apoio(t, c, a, apoios[i], false);
+        const double razao = r.Mensagem.empty() ? r.Razao : INFINITY;
+        // A type whose section does not read (no concrete class, no height) keeps the hogging
+        // resistance its catalogue states.
+        const double MRd_menos = r.Mensagem.empty() ? r.MRd_Menos : std::fabs(t.MRd_Menos);
+        if (apoios[i].Metodo == Metodo_Dois_Tramos::Continua && apoios[i].Med > 0)
+            razao_negativa = std::max(razao_negativa, MRd_menos > 0 ? apoios[i].Med / MRd_menos : INFINITY);
+        if (v.Com_Armadura_Apoio && !(razao > v.Razao_Fissuracao)) continue;
+        v.Com_Armadura_Apoio = true;
+        v.Apoio_Armadura = apoios[i].Estacao;
+        v.Razao_Fissuracao = razao;
+        v.Passa_Fissuracao = r.Passa && r.Mensagem.empty();
+        v.Nivel_Fissuracao = r.Mensagem.empty() ? r.Nivel : 1;
+        v.As_Necessaria = r.As_Necessaria;
+        v.As_Adoptada = r.As_Adoptada;
+        v.Diametro_Armadura = r.Diametro;
+        v.Espacamento_Armadura = r.Espacamento;
+        v.Comprimento_Armadura = r.Comprimento;
+        v.MRd_Menos_Armadura = r.MRd_Menos;
+    }
+}
+
+} // namespace
+
+Resultado_Armadura_Apoio Armadura_Do_Apoio(const Valores_Tipo& t, const Cargas_Laje& c, const Analise_Laje& a,
+                                           int estacao) {
+    std::array<Apoio_Negativo, 3> apoios;
+    const int n = Apoios_Negativos(c, a, apoios);
+    for (int i = 0; i < n; ++i)
+        if (apoios[i].Estacao == estacao) return Dimensionar_Apoio(t, c, a, apoios[i], true);
+    Resultado_Armadura_Apoio r;
+    r.Passa = true;
+    r.Nivel = 5;
+    r.Mensagem = "Sem momento negativo neste apoio.";
+    return r;
 }
 
 Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& t, const Cargas_Laje& c, int n, Analise_Laje& a) {
@@ -113,11 +196,14 @@ Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& t, const Cargas_Laje& c, int n
     v.Arranjo_Ved_Mais = a.Ved_Mais.Arranjo_Governante;
     v.Arranjo_Ved_Menos = a.Ved_Menos.Arranjo_Governante;
     // Reaching the resistance exactly fails here.
-    // A section without hogging moment needs no hogging resistance.
-    v.Passa_Resistencia = !(med_mais >= t.MRd_Mais || (med_menos < 0 && std::fabs(med_menos) >= std::fabs(t.MRd_Menos)) ||
-                            ved_mais >= t.VRd || std::fabs(ved_menos) >= t.VRd);
+    // The hogging moment over each support against the resistance of the top bars designed for it
+    // (a section without hogging moment needs no hogging resistance).
+    double razao_negativa = 0;
+    Verificar_Apoios(t, c, a, v, razao_negativa);
+    v.Passa_Resistencia =
+        !(med_mais >= t.MRd_Mais || razao_negativa >= 1 || ved_mais >= t.VRd || std::fabs(ved_menos) >= t.VRd);
     v.Niveis_Resistencia = {Nivel_Razao(Razao(med_mais, t.MRd_Mais)), Nivel_Razao(Razao(ved_mais, t.VRd)),
-                            Nivel_Razao(Razao(ved_menos, t.VRd)), Nivel_Razao(Razao(med_menos, t.MRd_Menos))};
+                            Nivel_Razao(Razao(ved_menos, t.VRd)), Nivel_Razao(razao_negativa)};
     v.Nivel_Resistencia = std::min({5, v.Niveis_Resistencia[0], v.Niveis_Resistencia[1], v.Niveis_Resistencia[2],
                                     v.Niveis_Resistencia[3]});
 

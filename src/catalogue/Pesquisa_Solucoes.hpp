@@ -48,6 +48,19 @@ struct Veredicto_Tipo {
     Arranjo Arranjo_Corte = Arranjo::Ambos;
     Arranjo Arranjo_Flecha[2] = {Arranjo::Ambos, Arranjo::Ambos};
 
+    // (D) cracking over the supports ("Fissuração"): the top reinforcement designed where the slab
+    // hogs (interior support of two spans, restrained ends); passes at level 5 where nothing hogs.
+    bool Passa_Fissuracao = true;
+    int Nivel_Fissuracao = 5;
+    bool Com_Armadura_Apoio = false;
+    int Apoio_Armadura = 0; // station of the support that governs
+    double Razao_Fissuracao = 0;
+    double As_Necessaria = 0, As_Adoptada = 0; // mm2/m
+    int Diametro_Armadura = 0;                 // mm
+    double Espacamento_Armadura = 0;           // m
+    double Comprimento_Armadura = 0;           // m
+    double MRd_Menos_Armadura = 0;             // hogging resistance with those bars, kN.m/m
+
     std::array<int, 3> Niveis() const { return {Nivel_Resistencia, Nivel_Corte, Nivel_Flecha}; }
 };
 
@@ -62,6 +75,11 @@ Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& tipo, const Cargas_Laje& carga
 inline Veredicto_Tipo Verificar_Tipo(const TPavimento& tipo, const Cargas_Laje& cargas, int divisor_flecha) {
     return Verificar_Tipo(Valores_Tipo::De(tipo), cargas, divisor_flecha);
 }
+
+// The top reinforcement over the support that governs the cracking verdict, with its texts (the
+// search keeps only its numbers); nothing designed (Mensagem says why) where the slab does not hog.
+Resultado_Armadura_Apoio Armadura_Do_Apoio(const Valores_Tipo& tipo, const Cargas_Laje& cargas,
+                                           const Analise_Laje& analise, int estacao);
 
 // The deflection check of one span: a deflection equal to the limit L/n passes.
 inline bool Flecha_Admissivel(double flecha, double vao, int divisor) {

@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-float Simples(double v) {
-    return std::isfinite(v) ? static_cast<float>(v) : 0.0f;
-}
-
 // The first 12 characters of a type's field.
 std::string Doze(std::string_view texto) {
     return std::string(texto.substr(0, 12));
@@ -66,47 +62,17 @@ bool Tem_Tipo_Escolhido(const Registo_Laje& registo) {
 }
 
 Valores_Detalhado Calcular_Detalhado(const Registo_Laje& registo, const TPavimento& tipo) {
+    // The slab's one analysis, as the results page and the design summary print it; the span of
+    // the limits and of the rib count is the span of the deflection limit.
     auto dim = std::make_unique<TDimObject>();
-    dim->Codigo_Configuracao = registo.Codigo_Configuracao;
-    dim->L = Simples(registo.Medidas[Medida_Comprimento_Total].Valor);
-    dim->kA = Simples(registo.Apoio_A / 100.0);
-    dim->kB = Simples(registo.Apoio_B / 100.0);
-    dim->g1 = Simples(tipo.Peso_M2());
-    dim->MRd = Simples(tipo.MRd());
-    dim->VRd = Simples(tipo.VRd());
-    dim->Mfctk = Simples(tipo.Mfctk());
-    dim->EI_Catalogo = Simples(tipo.EI_Medio());
-    dim->Psi1_Vao1 = Simples(registo.Sobrecarga_Tramo1.Psi1);
-    dim->Vao1.g2 = Simples(registo.Cargas_Tramo1.Pr);
-    dim->Vao1.g3 = Simples(registo.Cargas_Tramo1.Pd);
-    dim->Vao1.P = Simples(registo.Cargas_Tramo1.Pt);
-    dim->Vao1.a = Simples(registo.Transversal_X1);
-    dim->Vao1.q = Simples(registo.Sobrecarga_Tramo1.Q);
-    dim->Nome_Tipo.Escrever(tipo.Texto(Campo_Pavimento::NOME));
-    dim->Seleccionar_Rotina();
-    dim->Calcular_ELU();
-    dim->Calcular_ELS();
-
+    const Accoes_Laje a = Accoes_Da_Laje(*dim, registo, tipo);
     Valores_Detalhado v;
-    if (Cargas_Da_Laje(registo).Dois_Tramos()) {
-        // Two spans: the actions of the continuous beam over both, as the design summary prints
-        // them; the span of the limits and of the rib count is the longer one.
-        const Accoes_Laje a = Accoes_Da_Laje(*dim, registo, tipo);
-        v.Medx = a.Medx;
-        v.Vedx = a.Vedx;
-        v.Mser = a.Mser;
-        v.Dy = a.Dy;
-        v.L = a.L;
-        v.Vao_Calculo = a.L;
-        v.Armadura = Calcular_Armadura(tipo, registo.Classe_Malha, v.Medx, tipo.MRd(), v.L);
-        return v;
-    }
-    v.Medx = dim->Resistencia.Mmax;
-    v.Vedx = dim->Resistencia.Vmax;
-    v.Mser = dim->Servico.Mmax;
-    v.Dy = -static_cast<double>(dim->Servico.ymin);
-    v.L = registo.Medidas[Medida_Comprimento_Total].Valor;
-    v.Vao_Calculo = registo.Medidas[Medida_Vao_Calculo].Valor;
+    v.Medx = a.Medx;
+    v.Vedx = a.Vedx;
+    v.Mser = a.Mser;
+    v.Dy = a.Dy;
+    v.L = a.L;
+    v.Vao_Calculo = a.Dois_Tramos ? a.L : registo.Medidas[Medida_Vao_Calculo].Valor;
     v.Armadura = Calcular_Armadura(tipo, registo.Classe_Malha, v.Medx, tipo.MRd(), v.L);
     return v;
 }
