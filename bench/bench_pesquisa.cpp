@@ -1,15 +1,19 @@
 // The solution search over a catalogue of 10000 types: the shipped generic catalogue repeated with
-// its resistances and stiffnesses varied, for a two-span slab. Reports types per second and the
-// ratio of the search's time to the time of its solver calls alone (two per type), measured in the
-// same run, and counts heap allocations per search once the result vectors have their size.
-// Targets: at least 100000 types per second on one core; the search at most 1.3 times its solver
-// calls; no allocation per type.
+// its resistances and stiffnesses varied, for a two-span slab. Reports types per second; the ratio
+// of the search to the former one (two solver calls per type, the imposed load on both spans only,
+// no top reinforcement designed), measured in the same run; the ratio of the search's time to the
+// time of its solver calls alone (per type two factorisations, one per stiffness, and three
+// arrangements solved with each); and heap allocations per search once the result vectors have
+// their size. Targets: at least 100000 types per second on one core; at least the former search's
+// types per second; the search at most 1.3 times its solver calls; no allocation per type.
 #include "Medicao.hpp"
 #include "analysis/VigaContinua.hpp"
 #include "catalogue/Pesquisa_Solucoes.hpp"
 #include "core/Dados_Geometricos.hpp"
 #include "core/UN_Funcoes.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -82,8 +86,9 @@ void BM_Pesquisa(benchmark::State& estado) {
     estado.counters["mostrados"] = static_cast<double>(r.Mostrados.size());
 }
 
-// The two solver calls of every type alone, with the same loads and stiffnesses.
-void BM_Chamadas_Solver(benchmark::State& estado) {
+// The former search: two solver calls per type (strength and service, the imposed load on both
+// spans) and the extremes of their blocks.
+void BM_Pesquisa_Anterior(benchmark::State& estado) {
     const Cargas_Laje c = Cargas_Da_Laje(Laje_Dois_Tramos());
     std::vector<Valores_Tipo> valores;
     for (const auto& t : Catalogo().Tipos)
@@ -96,16 +101,56 @@ void BM_Chamadas_Solver(benchmark::State& estado) {
             const double qA2 = 1.35 * t.g0 + 1.5 * (c.gs[1] + c.gp[1] + c.Q[1]);
             Calcular_Viga(r, f, m, t.EI, t.EI, c.L1, c.L2, c.a[0], c.a[1], 1.5 * c.P[0], 1.5 * c.P[1], qA1,
                           qA2);
-            benchmark::DoNotOptimize(r.data());
+            double extremos[3] = {0, 0, 0};
+            const auto M = Bloco(r, Bloco_Momento_Calculo), V = Bloco(r, Bloco_Corte_Calculo),
+                       L = Bloco(r, Bloco_Vao_Corte);
+            for (int i = 0; i < Estacoes_Viga; ++i) {
+                extremos[0] = std::max(extremos[0], std::fabs(M[i]));
+                extremos[1] = std::max(extremos[1], std::fabs(V[i]));
+                extremos[2] = std::max(extremos[2], std::fabs(L[i]));
+            }
+            benchmark::DoNotOptimize(extremos);
             const double qC1 = t.g0 + c.gs[0] + c.gp[0] + c.c[0] * c.Q[0];
             const double qC2 = t.g0 + c.gs[1] + c.gp[1] + c.c[1] * c.Q[1];
             Calcular_Viga(r, f, m, t.EI, t.EIs, c.L1, c.L2, c.a[0], c.a[1], c.P[0], c.P[1], qC1, qC2);
-            benchmark::DoNotOptimize(r.data());
+            double d = 0;
+            for (double v : Bloco(r, Bloco_Flecha))
+                d = std::max(d, std::fabs(v));
+            benchmark::DoNotOptimize(d);
+        }
+    }
+}
+
+// The solver calls of the search alone: per type the beam factorised for each stiffness and the
+// three arrangements solved with each.
+void BM_Chamadas_Solver(benchmark::State& estado) {
+    const Cargas_Laje c = Cargas_Da_Laje(Laje_Dois_Tramos());
+    std::vector<Valores_Tipo> valores;
+    for (const auto& t : Catalogo().Tipos)
+        valores.push_back(Valores_Tipo::De(t));
+    Viga_Factorizada viga;
+    Estacoes_Viga_Resultado e;
+    for (auto _ : estado) {
+        for (const Valores_Tipo& t : valores) {
+            for (double EIs : {t.EI, t.EIs}) {
+                viga.Preparar(t.EI, EIs, c.L1, c.L2);
+                for (int k = 0; k < 3; ++k) {
+                    Cargas_Viga cargas;
+                    for (int s = 0; s < 2; ++s) {
+                        cargas.q[s] = 1.35 * t.g0 + 1.5 * (c.gs[s] + c.gp[s]) + (k != 2 - s ? 1.5 * c.Q[s] : 0);
+                        cargas.W[s] = 1.5 * c.P[s];
+                        cargas.a[s] = c.a[s];
+                    }
+                    viga.Resolver(cargas, e);
+                    benchmark::DoNotOptimize(e.Momento.data());
+                }
+            }
         }
     }
 }
 
 BENCHMARK(BM_Pesquisa)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pesquisa_Anterior)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Chamadas_Solver)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -117,6 +162,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&relator);
     const auto pesquisa = relator.tempos.find("BM_Pesquisa");
     const auto solver = relator.tempos.find("BM_Chamadas_Solver");
+    const auto anterior = relator.tempos.find("BM_Pesquisa_Anterior");
+    if (pesquisa != relator.tempos.end() && anterior != relator.tempos.end()) {
+        const double razao = anterior->second.cpu / pesquisa->second.cpu;
+        std::printf("Tipos/s da pesquisa sobre os da pesquisa anterior: %.2f (alvo >= 1) %s\n", razao,
+                    razao >= 1 ? "OK" : "ABAIXO DO ALVO");
+    }
     if (pesquisa != relator.tempos.end() && solver != relator.tempos.end()) {
         const double tipos_s = Tipos_Bench / (pesquisa->second.cpu * 1e-3);
         const double razao = pesquisa->second.cpu / solver->second.cpu;

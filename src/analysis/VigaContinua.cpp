@@ -219,17 +219,23 @@ bool Viga_Factorizada::Preparar(double EI1, double EI2, double L1, double L2, bo
     // four consecutive equation numbers at most, a hinge five with the two rotations uncoupled).
     for (auto& linha : banda_)
         linha.fill(0.0);
+    // The elements of a span share one length: its stiffness terms are divided out once.
+    Rigidez_Elemento r(h_[1]);
     for (int e = 1; e <= Elementos; ++e) {
-        const Rigidez_Elemento r(h_[e]);
-        const double k[4][4] = {
-            {r.a, r.b, -r.a, r.b}, {r.b, r.c, -r.b, r.d}, {-r.a, -r.b, r.a, -r.b}, {r.b, r.d, -r.b, r.c}};
+        if (h_[e] != h_[e - 1 > 0 ? e - 1 : 1]) r = Rigidez_Elemento(h_[e]);
+        meio_[e] = h_[e] * 0.5;
+        doze_avos_[e] = h_[e] * h_[e] / 12.0;
+        const double ei = ei_[e];
+        k_[e] = {ei * r.a, ei * r.b, ei * r.c, ei * r.d};
+        const double a = k_[e][0], b = k_[e][1], c = k_[e][2], d = k_[e][3];
+        const double k[4][4] = {{a, b, -a, b}, {b, c, -b, d}, {-a, -b, a, -b}, {b, d, -b, c}};
         const auto& g = g_[e];
         for (int p = 0; p < 4; ++p) {
             if (g[p] == 0) continue;
-            for (int q = 0; q < 4; ++q) {
+            for (int q = p; q < 4; ++q) {
                 const int diagonal = g[q] - g[p];
                 if (g[q] == 0 || diagonal < 0 || diagonal > Meia_Banda) continue;
-                banda_[g[p]][diagonal] += ei_[e] * k[p][q];
+                banda_[g[p]][diagonal] += k[p][q];
             }
         }
     }
@@ -237,11 +243,11 @@ bool Viga_Factorizada::Preparar(double EI1, double EI2, double L1, double L2, bo
     // Banded Gaussian elimination without pivoting (the stiffness of a supported beam with EI > 0 is
     // positive definite). Row i is reduced by the three rows above it; each reduced row is kept
     // divided by its pivot, so that the multiplier of row k on row i is the stored entry (k, i).
+    // The pivots of the three rows above are carried along (p1..p3), so each row costs one division.
+    double p1 = 0.0, p2 = 0.0, p3 = 0.0;
+    auto& B = banda_;
     for (int i = 1; i <= n; ++i) {
-        auto& B = banda_;
         const double m1 = i > 1 ? B[i - 1][1] : 0.0, m2 = i > 2 ? B[i - 2][2] : 0.0, m3 = i > 3 ? B[i - 3][3] : 0.0;
-        const double p1 = i > 1 ? 1.0 / B[i - 1][0] : 0.0, p2 = i > 2 ? 1.0 / B[i - 2][0] : 0.0,
-                     p3 = i > 3 ? 1.0 / B[i - 3][0] : 0.0;
         // Undivided entries of the rows above: entry (k, j) = B[k][j - k] * pivot(k).
         const double pivo = B[i][0] - m3 * m3 * p3 - m2 * m2 * p2 - m1 * m1 * p1;
         const double e1 = B[i][1] - (i > 2 ? m2 * B[i - 2][3] * p2 : 0.0) - (i > 1 ? m1 * B[i - 1][2] * p1 : 0.0);
@@ -249,25 +255,31 @@ bool Viga_Factorizada::Preparar(double EI1, double EI2, double L1, double L2, bo
         const double e3 = B[i][3];
         const double inverso = 1.0 / pivo;
         B[i] = {inverso, e1 * inverso, e2 * inverso, e3 * inverso};
+        p3 = p2;
+        p2 = p1;
+        p1 = pivo;
     }
     if (!std::isfinite(banda_[n][0])) n_ = 0;
     return n_ > 0;
 }
 
 void Viga_Factorizada::Resolver(const Cargas_Viga& c, Estacoes_Viga_Resultado& r) const {
-    r = {};
-    if (n_ == 0 || !Finitos({c.q[0], c.q[1], c.W[0], c.W[1], c.a[0], c.a[1], c.M_Extremo[0], c.M_Extremo[1]}))
+    r.Apoio = {};
+    if (n_ == 0 || !Finitos({c.q[0], c.q[1], c.W[0], c.W[1], c.a[0], c.a[1], c.M_Extremo[0], c.M_Extremo[1]})) {
+        r = {};
         return;
+    }
     const bool dois = apoio_ > 0;
+    // Slot 0 takes what falls on restrained displacements and is zeroed before it is read back, so
+    // that neither the loads nor the end forces need a test per degree of freedom.
     std::array<double, Max_Eq + 1> u{};
-    auto somar = [&](int equacao, double valor) {
-        if (equacao > 0) u[static_cast<std::size_t>(equacao)] += valor;
-    };
+    auto somar = [&](int equacao, double valor) { u[static_cast<std::size_t>(equacao)] += valor; };
     // Consistent nodal loads of each element's uniform load (exact nodal displacements).
-    std::array<double, Estacoes_Viga> q{};
+    std::array<double, Estacoes_Viga> q;
+    q[0] = 0.0;
     for (int e = 1; e <= Elementos; ++e) {
         q[e] = e <= n1_ ? c.q[0] : c.q[1];
-        const double forca = q[e] * h_[e] / 2.0, momento = q[e] * h_[e] * h_[e] / 12.0;
+        const double forca = q[e] * meio_[e], momento = q[e] * doze_avos_[e];
         const auto& g = g_[e];
         somar(g[0], -forca);
         somar(g[1], -momento);
@@ -285,6 +297,7 @@ void Viga_Factorizada::Resolver(const Cargas_Viga& c, Estacoes_Viga_Resultado& r
 
     // Forward reduction and back substitution with the factorised rows.
     const auto& B = banda_;
+    u[0] = 0.0;
     // Forward reduction with the stored multipliers, the reduced loads kept undivided.
     double c1 = 0.0, c2 = 0.0, c3 = 0.0; // reduced loads of rows i - 1, i - 2, i - 3
     for (int i = 1; i <= n_; ++i) {
@@ -303,7 +316,7 @@ void Viga_Factorizada::Resolver(const Cargas_Viga& c, Estacoes_Viga_Resultado& r
         x2 = x1;
         x1 = x;
     }
-    auto desl = [&](int equacao) { return equacao > 0 ? u[static_cast<std::size_t>(equacao)] : 0.0; };
+    auto desl = [&](int equacao) { return u[static_cast<std::size_t>(equacao)]; };
 
     // Deflections, then the element end forces f = k*u with each element's own load: the left end of
     // element e gives station e - 1, the right end of the last element station 100; exact at nodes.
@@ -311,22 +324,20 @@ void Viga_Factorizada::Resolver(const Cargas_Viga& c, Estacoes_Viga_Resultado& r
         r.Flecha[e - 1] = desl(g_[e][0]);
     r.Flecha[Elementos] = 0.0;
     auto forcas = [&](int e) {
-        const Rigidez_Elemento k(h_[e]);
+        const auto& k = k_[e]; // EI.(12/h^3, 6/h^2, 4/h, 2/h)
         const auto& g = g_[e];
         const double v1 = desl(g[0]), t1 = desl(g[1]), v2 = desl(g[2]), t2 = desl(g[3]);
-        const double ei = ei_[e];
-        return std::array<double, 4>{ei * (k.a * v1 + k.b * t1 - k.a * v2 + k.b * t2),
-                                     ei * (k.b * v1 + k.c * t1 - k.b * v2 + k.d * t2),
-                                     ei * (-k.a * v1 - k.b * t1 + k.a * v2 - k.b * t2),
-                                     ei * (k.b * v1 + k.d * t1 - k.b * v2 + k.c * t2)};
+        const double dv = v1 - v2;
+        return std::array<double, 4>{k[0] * dv + k[1] * (t1 + t2), k[1] * dv + k[2] * t1 + k[3] * t2,
+                                     -k[0] * dv - k[1] * (t1 + t2), k[1] * dv + k[3] * t1 + k[2] * t2};
     };
     for (int e = 1; e <= Elementos; ++e) {
         const auto f = forcas(e);
-        r.Momento[e - 1] = -f[1] - q[e] * h_[e] * h_[e] / 12.0;
-        r.Corte[e - 1] = f[0] + q[e] * h_[e] / 2.0;
+        r.Momento[e - 1] = -f[1] - q[e] * doze_avos_[e];
+        r.Corte[e - 1] = f[0] + q[e] * meio_[e];
         if (e == Elementos) {
-            r.Momento[Elementos] = f[3] - q[e] * h_[e] * h_[e] / 12.0;
-            r.Corte[Elementos] = -f[2] - q[e] * h_[e] / 2.0;
+            r.Momento[Elementos] = f[3] - q[e] * doze_avos_[e];
+            r.Corte[Elementos] = -f[2] - q[e] * meio_[e];
         }
     }
     // The end moments are what the supports impose (zero on a free end), and a hinge carries none.
@@ -338,18 +349,17 @@ void Viga_Factorizada::Resolver(const Cargas_Viga& c, Estacoes_Viga_Resultado& r
         // 2's first; the support's station holds their mean.
         const auto fl = forcas(n1_);
         r.Apoio.Estacao = apoio_;
-        r.Apoio.Corte[0] = -fl[2] - q[n1_] * h_[n1_] / 2.0;
+        r.Apoio.Corte[0] = -fl[2] - q[n1_] * meio_[n1_];
         r.Apoio.Corte[1] = r.Corte[apoio_];
         r.Corte[apoio_] = (r.Apoio.Corte[0] + r.Apoio.Corte[1]) / 2.0;
         r.Apoio.Corte_Calculo[0] = r.Apoio.Corte[0];
         r.Apoio.Corte_Calculo[1] = r.Apoio.Corte[1];
     }
-    bool finito = true;
-    for (const auto* bloco : {&r.Flecha, &r.Momento, &r.Corte})
-        for (double v : *bloco)
-            finito = finito && std::isfinite(v);
-    finito = finito && std::isfinite(r.Apoio.Corte[0]) && std::isfinite(r.Apoio.Corte[1]);
-    if (!finito) r = {};
+    // One sum tells whether anything overflowed: an infinity or a NaN anywhere makes it non-finite.
+    double soma = r.Apoio.Corte[0] + r.Apoio.Corte[1];
+    for (int i = 0; i < Estacoes_Viga; ++i)
+        soma += r.Flecha[i] + r.Momento[i] + r.Corte[i];
+    if (!std::isfinite(soma)) r = {};
 }
 
 void Redistribuir_Apoio(const Viga_Factorizada& viga, Estacoes_Viga_Resultado& r, double fraccao) {

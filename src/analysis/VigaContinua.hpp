@@ -124,6 +124,10 @@ private:
     std::array<double, Estacoes_Viga> x_{};
     std::array<double, Estacoes_Viga> h_{};  // element lengths, index 1..100
     std::array<double, Estacoes_Viga> ei_{}; // element stiffness, index 1..100
+    // EI times 12/h^3, 6/h^2, 4/h, 2/h of each element, for its end forces.
+    std::array<std::array<double, 4>, Estacoes_Viga> k_{};
+    // h/2 and h^2/12 of each element: the shares of a uniform load at its ends.
+    std::array<double, Estacoes_Viga> meio_{}, doze_avos_{};
     // Equation numbers of the four end displacements (v1, theta1, v2, theta2) of each element; 0
     // where restrained.
     std::array<std::array<int, 4>, Estacoes_Viga> g_{};
