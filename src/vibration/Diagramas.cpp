@@ -92,12 +92,33 @@ Modelo_Grafico Com_Eixos(std::string_view titulo, std::string_view x, std::strin
     return g;
 }
 
+// The design envelope of the slab's one analysis (imposed load on both spans and on each alone,
+// restrained ends, redistribution): its largest and its smallest value at each station.
+void Envolvente(Modelo_Grafico& g, const Dados_Diagramas& d, const std::array<double, Estacoes_Viga>& maximo,
+                const std::array<double, Estacoes_Viga>& minimo, std::string_view nome) {
+    const Analise_Laje& a = d.Envolvente;
+    if (!a.Calculada) return;
+    for (int k = 0; k < 2; ++k) {
+        Serie_Grafico s;
+        s.Nome = std::string(nome) + (k == 0 ? " máx." : " mín.");
+        const auto& v = k == 0 ? maximo : minimo;
+        for (int i = 0; i < Estacoes_Viga; ++i)
+            s.Pontos.push_back({a.x[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(i)]});
+        s.Cor = k == 0 ? Laranja : Roxo;
+        s.Traco = Traco_Serie::Tracejado;
+        s.Espessura = 1.5;
+        s.Estacoes = true;
+        g.Series.push_back(std::move(s));
+    }
+}
+
 void Corte(Modelo_Grafico& g, const Dados_Diagramas& d) {
     g.Series.push_back(Curva(d.ELU, Bloco_Corte, 1, Cinzento, "Esforço de Cálculo"));
     g.Series.back().Traco = Traco_Serie::Pontilhado;
     g.Series.back().Espessura = 1.5;
     g.Series.push_back(Curva(d.ELU, Bloco_Corte_Calculo, 1, Azul, "Esforço Ved"));
     g.Series.back().Preencher = Preenchimento_Serie::Ate_Zero;
+    Envolvente(g, d, d.Envolvente.V_Max, d.Envolvente.V_Min, "Envolvente Ved");
     // The dashed lines are the type's shear resistance, labelled as such: the design shear is the
     // blue curve they bound.
     const double VRd = d.Tipo.VRd, Lt = d.Lt;
@@ -119,6 +140,7 @@ void Momentos(Modelo_Grafico& g, const Dados_Diagramas& d) {
     med.Pontos.push_back({Lt + 0.01, 0});
     med.Preencher = Preenchimento_Serie::Ate_Zero;
     g.Series.push_back(std::move(med));
+    Envolvente(g, d, d.Envolvente.M_Max, d.Envolvente.M_Min, "Envolvente Med");
     const double mais = d.Tipo.MRd_Mais, menos = -std::fabs(d.Tipo.MRd_Menos);
     g.Series.push_back(
         Pontos_Rotulados("MRd  Momento Resistente +",
@@ -212,6 +234,7 @@ Dados_Diagramas Calcular_Diagramas(const Registo_Laje& registo, const TPavimento
     Correr(d.ELU, EI, EI, c, 1.5 * c.P[0], 1.5 * c.P[1], d.q_ELU[0], d.q_ELU[1]);
     Correr(d.Caracteristico, EI, EI, c, c.P[0], c.P[1], d.q_Car[0], d.q_Car[1]);
     Correr(d.Longo_Prazo, EI, EIs, c, c.P[0], c.P[1], d.q_QP[0], d.q_QP[1]);
+    Analisar_Laje(d.Tipo, c, d.Envolvente);
     Resultado_Viga trabalho;
     d.Modal = Analise_Modal(d.Tipo, c, trabalho);
     d.Lt = Bloco(d.ELU, Bloco_Abcissa)[Estacoes_Viga - 1];

@@ -29,6 +29,7 @@ struct Dados_Diagramas {
     Resultado_Viga Caracteristico{};
     Resultado_Viga Longo_Prazo{}; // quasi-permanent loads, EIs over the interior support
     Resultado_Modal Modal;        // quasi-permanent loads with span 2 reversed
+    Analise_Laje Envolvente;      // the slab's one analysis: design envelopes over the arrangements
     double Lt = 0;                // total length, m (abscissa of the last station)
 };
 
