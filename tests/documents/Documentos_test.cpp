@@ -79,7 +79,7 @@ TEST_F(Documentos, Projecto_Gestor_Tipo_E_Escritor) {
         {"divisorias", Pedido((pasta / "falta.Orvalis").string()), "não existe"},
         {"detalhado", Pedido(projecto.string()), "não tem um tipo de laje escolhido"},
         {"diagramas", Pedido(projecto.string(), 100000), "não há o tipo 100000"},
-        {"diagramas", Pedido(projecto.string(), 1, 500), "Flecha limite inválida"},
+        {"diagramas", Pedido(projecto.string(), 1, 450), "Flecha limite inválida"},
         {"ficha", Pedido("", 1, 400, (pasta / "falta.txt").string()), "Falta o Ficheiro do catálogo"},
     };
     for (const auto& c : recusas) {
