@@ -24,7 +24,7 @@ using Json = nlohmann::ordered_json;
 struct Opcoes_Dimensionar {
     std::string ficheiro;
     std::optional<std::string> catalogo;
-    int flecha = 400;
+    std::optional<int> flecha; // the project's stored limit when not given
     bool json = false;
     std::optional<int> escolher;
     std::optional<std::string> saida;
@@ -165,7 +165,8 @@ const bool registado = Registar_Comando(
         auto o = std::make_shared<Opcoes_Dimensionar>();
         app.add_option("ficheiro", o->ficheiro, "Ficheiro de projecto (.Orvalis)")->required();
         app.add_option("--catalogo", o->catalogo, "Catálogo em texto simples (por omissão, o do fabricante)");
-        app.add_option("--flecha", o->flecha, "Limite de flecha L/n: 400, 300, 250 ou 500")
+        app.add_option("--flecha", o->flecha,
+                       "Limite de flecha L/n: 400, 300, 250 ou 500 (por omissão, o guardado no projecto)")
             ->check(CLI::IsMember({400, 300, 250, 500}));
         app.add_flag("--json", o->json, "Resultado em JSON");
         app.add_option("--escolher", o->escolher, "Escolhe o N-ésimo tipo mostrado e grava o projecto em -o")
@@ -184,9 +185,11 @@ const bool registado = Registar_Comando(
                 throw Erro_Utilizador("--escolher e -o usam-se juntos.");
             const Registo_Laje laje = Ler_Projecto(o->ficheiro);
             auto g = std::make_unique<Modelo_Gestor_Calculo>(laje, Catalogo_Do_Projecto(laje, o->catalogo));
-            const auto indice_flecha = std::find(Divisores_Flecha.begin(), Divisores_Flecha.end(), o->flecha);
-            if (indice_flecha != Divisores_Flecha.begin())
+            if (o->flecha && *o->flecha != g->Divisor_Flecha()) {
+                const auto indice_flecha =
+                    std::find(Divisores_Flecha.begin(), Divisores_Flecha.end(), *o->flecha);
                 g->Mudar_Tipo_Laje(static_cast<int>(indice_flecha - Divisores_Flecha.begin()));
+            }
 
             if (o->escolher) {
                 const auto posicao = static_cast<std::size_t>(*o->escolher - 1);

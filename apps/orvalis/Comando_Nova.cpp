@@ -46,6 +46,7 @@ struct Opcoes_Nova {
     // Geometry (geometry window) and support restraints.
     std::optional<std::string> l1, l2;
     std::optional<int> apoio_a, apoio_b;
+    std::optional<std::string> entrega_a, entrega_b;
     // Loads of the span chosen with --tramo, through the load windows' rules.
     int tramo = 1;
     std::optional<int> categoria;
@@ -92,6 +93,8 @@ void Declarar_Geometria(CLI::App& app, Opcoes_Nova& o) {
     app.add_option("--l2", o.l2, "Vão L2 (m); sem ele, ou com 0, a laje tem um só tramo");
     app.add_option("--apoio-a", o.apoio_a, "Encastramento no apoio A (%)");
     app.add_option("--apoio-b", o.apoio_b, "Encastramento no apoio B (%)");
+    app.add_option("--entrega-a", o.entrega_a, "Entrega no apoio A (m)");
+    app.add_option("--entrega-b", o.entrega_b, "Entrega no apoio B (m)");
 }
 
 void Aplicar_Geometria(const Opcoes_Nova& o, Registo_Laje& r) {
@@ -109,6 +112,11 @@ void Aplicar_Geometria(const Opcoes_Nova& o, Registo_Laje& r) {
         const auto g = Definir_Encastramento(r, 'B', *o.apoio_b);
         if (!g.Aceite) throw Erro_Utilizador(g.Aviso);
     }
+    for (const auto& [apoio, entrega] : {std::pair{'A', &o.entrega_a}, std::pair{'B', &o.entrega_b}})
+        if (*entrega) {
+            const auto g = Definir_Entrega(r, apoio, **entrega);
+            if (!g.Aceite) throw Erro_Utilizador(g.Aviso);
+        }
 }
 
 void Declarar_Cargas(CLI::App& app, Opcoes_Nova& o) {

@@ -34,10 +34,12 @@ Json Tabela_Json(const Catalogo_Pavimentos& cat, const Tabela_Vaos_Admissiveis& 
                             {"vao", a.Vao ? Json(*a.Vao) : Json(nullptr)},
                             {"governa", Nome_Governa(a.Governante)},
                             {"frequencia", a.Vao ? Json(a.Frequencia) : Json(nullptr)},
-                            {"massa_modal", a.Vao ? Json(a.Massa_Modal) : Json(nullptr)}});
+                            {"massa_modal", a.Vao ? Json(a.Massa_Modal) : Json(nullptr)},
+                            {"escoras", a.Precisa_Escoras}});
         tipos.push_back({{"indice", l.Indice + 1},
                          {"NOME", Win1252_Para_Utf8(tipo.Texto(Campo_Pavimento::NOME))},
                          {"ALTURA", Win1252_Para_Utf8(tipo.Texto(Campo_Pavimento::ALTURA))},
+                         {"sem_escoras", l.Vao_Sem_Escoras ? Json(*l.Vao_Sem_Escoras) : Json(nullptr)},
                          {"vaos", vaos}});
     }
     return Json{{"cargas",
@@ -64,7 +66,7 @@ std::string Coluna(const std::string& s, std::size_t largura) {
 void Imprimir_Tabela(const Catalogo_Pavimentos& cat, const Tabela_Vaos_Admissiveis& t) {
     const Opcoes_Tabela_Vaos& o = t.Opcoes;
     std::cout
-        << "Tabela de vãos admissíveis (m): "
+        << "Tabela de vãos admissíveis da laje mista (m): "
         << (o.Tramos == 2 ? "dois vãos iguais contínuos (vão de cada um)" : "um vão simplesmente apoiado")
         << ", flecha L/" << o.Divisor_Flecha << "\n"
         << "Cargas além do peso próprio: acabamentos " << Formatar_Fixo(o.Acabamentos, 0, 2)
@@ -73,8 +75,11 @@ void Imprimir_Tabela(const Catalogo_Pavimentos& cat, const Tabela_Vaos_Admissive
         << "Vãos em passos de 0.05 m de " << Formatar_Fixo(Vao_Do_Passo(Passo_Minimo), 0, 2) << " a "
         << Formatar_Fixo(Vao_Do_Passo(Passo_Maximo), 0, 2) << " m (limite superior da pesquisa)\n"
         << "Governa no passo seguinte: R resistência, C corte longitudinal, F flecha; L limite superior "
-           "atingido; — não verifica com o menor vão\n";
-    std::cout << Coluna("#", 4) << ' ' << Coluna("Tipo", 22) << ' ' << Coluna("Altura", 6);
+           "atingido; — não verifica com o menor vão\n"
+        << "Sem escoras: maior vão da chapa sozinha na betonagem (fase construtiva); * o vão precisa de "
+           "escoras\n";
+    std::cout << Coluna("#", 4) << ' ' << Coluna("Tipo", 22) << ' ' << Coluna("Altura", 6) << ' '
+              << Coluna("S/escoras", 9);
     for (double q : o.Sobrecargas)
         std::cout << "  " << Coluna("q=" + Formatar_Fixo(q, 0, 2), 8);
     std::cout << '\n';
@@ -82,11 +87,14 @@ void Imprimir_Tabela(const Catalogo_Pavimentos& cat, const Tabela_Vaos_Admissive
         const TPavimento& tipo = cat.Tipos[l.Indice];
         std::cout << Formatar_Fixo(double(l.Indice + 1), 4, 0) << ' '
                   << Coluna(Win1252_Para_Utf8(tipo.Texto(Campo_Pavimento::NOME)), 22) << ' '
-                  << Formatar_Fixo(tipo.Altura(), 6, 0);
+                  << Formatar_Fixo(tipo.Altura(), 6, 0) << ' '
+                  << Coluna(l.Vao_Sem_Escoras ? Formatar_Fixo(*l.Vao_Sem_Escoras, 9, 2)
+                                              : std::string("        —"),
+                            9);
         for (const Vao_Admissivel& a : l.Vaos)
             std::cout << "  "
                       << Coluna((a.Vao ? Formatar_Fixo(*a.Vao, 5, 2) : std::string("    —")) + ' ' +
-                                    Letra_Governa(a.Governante),
+                                    Letra_Governa(a.Governante) + (a.Precisa_Escoras ? "*" : ""),
                                 8);
         std::cout << '\n';
     }

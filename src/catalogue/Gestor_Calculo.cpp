@@ -101,7 +101,8 @@ Modelo_Gestor_Calculo::Ler_Catalogo_Ou_Vazio(const std::filesystem::path& empaco
 }
 
 Modelo_Gestor_Calculo::Modelo_Gestor_Calculo(const Registo_Laje& laje, Catalogo_Pavimentos catalogo)
-    : laje_(laje), catalogo_(std::move(catalogo)), chapas_(Tabela_Chapas_Do_Programa()) {
+    : laje_(laje), catalogo_(std::move(catalogo)), chapas_(Tabela_Chapas_Do_Programa()),
+      opcoes_(Opcoes_Da_Laje(laje)) {
     filtros_ = Estado_Filtros::De_Seleccoes(laje_.Seleccoes_Gestor);
     Pesquisar();
     destacado_ = laje_.Solucao_Indice >= 0 && static_cast<std::size_t>(laje_.Solucao_Indice) < Itens()
@@ -110,7 +111,10 @@ Modelo_Gestor_Calculo::Modelo_Gestor_Calculo(const Registo_Laje& laje, Catalogo_
 }
 
 void Modelo_Gestor_Calculo::Pesquisar() {
-    List_Index(catalogo_, laje_, filtros_, divisor_, pesquisa_);
+    // The manager's copy of the record carries the options chosen here, so that the analysis of the
+    // search and of the cards designs with them.
+    Guardar_Opcoes(laje_, opcoes_);
+    List_Index(catalogo_, laje_, filtros_, opcoes_.Divisor_Flecha, pesquisa_);
     ++pesquisas_;
     if (static_cast<std::size_t>(destacado_) >= Itens()) destacado_ = 0;
 }
@@ -127,7 +131,28 @@ void Modelo_Gestor_Calculo::Escolher_Geral(int indice) {
 
 void Modelo_Gestor_Calculo::Mudar_Tipo_Laje(int indice) {
     if (indice < 0 || indice >= static_cast<int>(Divisores_Flecha.size())) return;
-    divisor_ = Divisores_Flecha[static_cast<std::size_t>(indice)];
+    opcoes_.Divisor_Flecha = Divisores_Flecha[static_cast<std::size_t>(indice)];
+    Pesquisar();
+}
+
+int Modelo_Gestor_Calculo::Indice_Tipo_Laje() const {
+    for (std::size_t k = 0; k < Divisores_Flecha.size(); ++k)
+        if (Divisores_Flecha[k] == opcoes_.Divisor_Flecha) return static_cast<int>(k);
+    return 0;
+}
+
+bool Modelo_Gestor_Calculo::Metodo_Activo() const {
+    return Cargas_Da_Laje(laje_).Dois_Tramos();
+}
+
+void Modelo_Gestor_Calculo::Mudar_Metodo(int indice) {
+    if (indice < 0 || indice >= static_cast<int>(Itens_Metodo_Dois_Tramos.size())) return;
+    opcoes_.Metodo = static_cast<Metodo_Dois_Tramos>(indice);
+    Pesquisar();
+}
+
+void Modelo_Gestor_Calculo::Mudar_Escorada(bool escorada) {
+    opcoes_.Escorada = escorada;
     Pesquisar();
 }
 
@@ -149,7 +174,7 @@ Cartoes_Tipo Modelo_Gestor_Calculo::Cartoes(std::size_t posicao) const {
     const Valores_Tipo t = Valores_Tipo::De(*tipo);
     const Cargas_Laje cargas = Cargas_Da_Laje(laje_);
     Resultado_Viga trabalho;
-    c.Veredicto = Verificar_Tipo(t, cargas, divisor_);
+    c.Veredicto = Verificar_Tipo(t, cargas, opcoes_.Divisor_Flecha);
     const Veredicto_Tipo& v = c.Veredicto;
     c.Ved_Max = std::max(std::fabs(v.Ved_Mais), std::fabs(v.Ved_Menos));
     c.VRd = t.VRd;
@@ -228,6 +253,7 @@ Registo_Laje Modelo_Gestor_Calculo::Registo_Escolhido() const {
     for (int k = 6; k <= 9; ++k)
         laje.Medidas[k].Valor = 0;
 
+    Guardar_Opcoes(laje, opcoes_);
     laje.Aceite = 1;
     return laje;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the calculation manager window shows and does, without the window: it holds the copy of
 // the slab record, the catalogue, the filters and the deflection limit, runs the search, gives
-// the values of every result card of a shown type, and on "Escolher" writes the chosen type and
-// the filter state into the record.
+// the values of every result card of a shown type, and on "Escolher" writes the chosen type, the
+// filter state and the design options into the record.
+#include "analysis/Opcoes_Dimensionamento.hpp"
 #include "catalogue/Catalogo_Pavimentos.hpp"
 #include "catalogue/Fase_Construcao.hpp"
 #include "catalogue/Filtros_Catalogo.hpp"
@@ -49,8 +50,9 @@ struct Cartoes_Tipo {
 
 class Modelo_Gestor_Calculo {
 public:
-    // The catalogue read for the calculation manager; the filters and the highlighted index come
-    // from the record, the deflection limit starts at L/400, and the search runs once.
+    // The catalogue read for the calculation manager; the filters, the highlighted index and the
+    // design options (deflection limit, two-span method, propping) come from the record, and the
+    // search runs once.
     Modelo_Gestor_Calculo(const Registo_Laje& laje, Catalogo_Pavimentos catalogo);
 
     // Reads the packed catalogue through a plain copy in `pasta_temporaria` (deleted afterwards).
@@ -77,14 +79,24 @@ public:
     const Registo_Laje& Registo() const { return laje_; }
     const Resultado_Pesquisa& Pesquisa() const { return pesquisa_; }
     const Estado_Filtros& Filtros() const { return filtros_; }
-    int Divisor_Flecha() const { return divisor_; }
+    int Divisor_Flecha() const { return opcoes_.Divisor_Flecha; }
+    // The design options as the window shows them; "Escolher" stores them with the design.
+    const Opcoes_Dimensionamento& Opcoes() const { return opcoes_; }
+    // The position of the stored limit in the "Tipo de Laje" list.
+    int Indice_Tipo_Laje() const;
+    // The two-span method is a choice only for a slab of two spans.
+    bool Metodo_Activo() const;
     // How many times the search ran since the model was made (the opening runs it once).
     int Numero_Pesquisas() const { return pesquisas_; }
 
     // Every change of a filter, a mode, the general list or the deflection choice reruns the search.
     void Mudar_Filtros(const Estado_Filtros& filtros);
     void Escolher_Geral(int indice);
-    void Mudar_Tipo_Laje(int indice); // "Normal (L/400)", "EC (L/300)", "Cobertura (L/250)"
+    void Mudar_Tipo_Laje(int indice); // a position of Itens_Tipo_Laje
+    // The two-span method (a position of Itens_Metodo_Dois_Tramos) and the propping; each reruns
+    // the search.
+    void Mudar_Metodo(int indice);
+    void Mudar_Escorada(bool escorada);
 
     // Items of the list: one per shown type, or the single blank item of the no-solution state.
     std::size_t Itens() const { return pesquisa_.Sem_Solucao() ? 1 : pesquisa_.Mostrados.size(); }
@@ -99,7 +111,8 @@ public:
 
     Cartoes_Tipo Cartoes(std::size_t posicao) const;
 
-    // "Escolher": writes the highlighted type and the filters into the record and sets Aceite.
+    // "Escolher": writes the highlighted type, the filters and the design options into the record
+    // and sets Aceite.
     // Nothing happens in the no-solution state.
     const Registo_Laje& Escolher();
     // The record as "Escolher" would leave it now, the model untouched (the record itself when
@@ -124,7 +137,7 @@ private:
     Tabela_Chapas chapas_;
     Estado_Filtros filtros_;
     Resultado_Pesquisa pesquisa_;
-    int divisor_ = 400;
+    Opcoes_Dimensionamento opcoes_;
     int pesquisas_ = 0;
     int destacado_ = 0;
     bool clicado_ = false, respondido_ = false;

@@ -200,6 +200,7 @@ Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& t, const Cargas_Laje& c, int n
     // (a section without hogging moment needs no hogging resistance).
     double razao_negativa = 0;
     Verificar_Apoios(t, c, a, v, razao_negativa);
+    v.Razao_Momento_Negativo = razao_negativa;
     v.Passa_Resistencia =
         !(med_mais >= t.MRd_Mais || razao_negativa >= 1 || ved_mais >= t.VRd || std::fabs(ved_menos) >= t.VRd);
     v.Niveis_Resistencia = {Nivel_Razao(Razao(med_mais, t.MRd_Mais)), Nivel_Razao(Razao(ved_mais, t.VRd)),

@@ -32,6 +32,9 @@ struct Veredicto_Tipo {
     int Nivel_Resistencia = 1;
     std::array<int, 4> Niveis_Resistencia{1, 1, 1, 1}; // Med+, Ved+, Ved-, Med-
     double Med_Mais = 0, Med_Menos = 0, Ved_Mais = 0, Ved_Menos = 0;
+    // The largest ratio of a support's hogging moment to the resistance of the top bars designed
+    // for it (0 where nothing hogs).
+    double Razao_Momento_Negativo = 0;
     // (B) longitudinal shear
     bool Passa_Corte = false;
     int Nivel_Corte = 1;

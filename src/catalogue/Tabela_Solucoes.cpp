@@ -30,7 +30,7 @@ std::optional<Ordem_Tabela> Ordem_Por_Nome(std::string_view nome) {
 Razoes_Utilizacao Razoes_Do_Tipo(const Valores_Tipo& t, const Veredicto_Tipo& v, const Cargas_Laje& c,
                                  int n) {
     Razoes_Utilizacao r;
-    r.Resistencia = std::max({Razao(v.Med_Mais, t.MRd_Mais), Razao(v.Med_Menos, t.MRd_Menos),
+    r.Resistencia = std::max({Razao(v.Med_Mais, t.MRd_Mais), v.Razao_Momento_Negativo,
                               Razao(std::max(std::fabs(v.Ved_Mais), std::fabs(v.Ved_Menos)), t.VRd)});
     r.Corte = Razao(v.Vmax, v.VlRd);
     r.Flecha = Razao(v.d1, 1000 * c.L1 / n);

@@ -146,7 +146,8 @@ Vao_Admissivel Vao_Admissivel_Tipo(const Valores_Tipo& tipo, double q, const Opc
     return a;
 }
 
-Tabela_Vaos_Admissiveis Tabela_Vaos(const Catalogo_Pavimentos& catalogo, const Opcoes_Tabela_Vaos& o) {
+Tabela_Vaos_Admissiveis Tabela_Vaos(const Catalogo_Pavimentos& catalogo, const Opcoes_Tabela_Vaos& o,
+                                    const Tabela_Chapas& chapas) {
     Tabela_Vaos_Admissiveis t;
     t.Opcoes = o;
     t.Tipos.reserve(catalogo.Tipos.size());
@@ -156,8 +157,16 @@ Tabela_Vaos_Admissiveis Tabela_Vaos(const Catalogo_Pavimentos& catalogo, const O
         Linha_Tabela_Vaos linha;
         linha.Indice = i;
         linha.Vaos.reserve(o.Sobrecargas.size());
-        for (double q : o.Sobrecargas)
-            linha.Vaos.push_back(Vao_Admissivel_Tipo(valores, q, o, *trabalho, t.Chamadas_Solver));
+        if (const auto construcao = Fase_Construcao_Do_Tipo(catalogo.Tipos[i], chapas))
+            linha.Vao_Sem_Escoras = (o.Tramos == 2 ? construcao->Dois_Tramos : construcao->Um_Tramo).Vao;
+        for (double q : o.Sobrecargas) {
+            Vao_Admissivel a = Vao_Admissivel_Tipo(valores, q, o, *trabalho, t.Chamadas_Solver);
+            // Compared on the 0.05 m grid both spans are found on.
+            a.Precisa_Escoras = a.Vao && linha.Vao_Sem_Escoras &&
+                                std::lround(*a.Vao * Passos_Por_Metro) >
+                                    std::lround(*linha.Vao_Sem_Escoras * Passos_Por_Metro);
+            linha.Vaos.push_back(a);
+        }
         t.Tipos.push_back(std::move(linha));
     }
     return t;

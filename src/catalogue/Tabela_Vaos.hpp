@@ -12,7 +12,9 @@
 // the resistances stay or fall (the m-k resistance falls with the shear span). The tests compare
 // it with a plain scan of the grid.
 #include "catalogue/Catalogo_Pavimentos.hpp"
+#include "catalogue/Fase_Construcao.hpp"
 #include "catalogue/Pesquisa_Solucoes.hpp"
+#include "catalogue/Tabela_Chapas.hpp"
 #include "core/Resultado.hpp"
 
 #include <cstddef>
@@ -56,11 +58,18 @@ struct Vao_Admissivel {
     Governa Governante = Governa::Limite;
     double Frequencia = 0;  // Hz, at the span found (0 without one)
     double Massa_Modal = 0; // kg, at the span found
+    // The span found is longer than the sheet carries unpropped while the concrete sets: the deck
+    // must be propped (false when the sheet's unpropped span is not known).
+    bool Precisa_Escoras = false;
 };
 
 struct Linha_Tabela_Vaos {
     std::size_t Indice = 0;           // catalogue index (from 0)
     std::vector<Vao_Admissivel> Vaos; // one per imposed load, in the order asked
+    // The construction stage: the largest span the type's sheet carries unpropped in the table's
+    // arrangement (one span, or each of two continuous spans), m; nothing when the sheet table
+    // has no sheet of the type's thickness.
+    std::optional<double> Vao_Sem_Escoras;
 };
 
 struct Tabela_Vaos_Admissiveis {
@@ -79,6 +88,9 @@ bool Verifica_Tudo(const Veredicto_Tipo& v);
 Vao_Admissivel Vao_Admissivel_Tipo(const Valores_Tipo& tipo, double q, const Opcoes_Tabela_Vaos& o,
                                    Resultado_Viga& trabalho, long long& chamadas);
 
-Tabela_Vaos_Admissiveis Tabela_Vaos(const Catalogo_Pavimentos& catalogo, const Opcoes_Tabela_Vaos& o);
+// The spans are those of the composite slab; each type also gets the unpropped span of its sheet
+// from `chapas`, and each span found longer than it is marked as needing props.
+Tabela_Vaos_Admissiveis Tabela_Vaos(const Catalogo_Pavimentos& catalogo, const Opcoes_Tabela_Vaos& o,
+                                    const Tabela_Chapas& chapas = Tabela_Chapas_Do_Programa());
 
 } // namespace orvalis

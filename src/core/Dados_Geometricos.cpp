@@ -2,8 +2,10 @@
 
 #include "core/UN_Funcoes.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <tuple>
 
 namespace orvalis {
@@ -73,11 +75,27 @@ void Guardar_Vao(Medida_Laje& m, std::string_view texto) {
 
 } // namespace
 
+void Acertar_Comprimentos(Registo_Laje& laje) {
+    const int tramos = Tramos_Da_Laje(laje);
+    const double l1 = laje.Medidas[Medida_L1].Valor;
+    const double l2 = tramos == 2 ? laje.Medidas[Medida_L2].Valor : 0.0;
+    if (!Aviso_Vaos(tramos, l1, l2).empty()) return;
+    const auto escrever = [](Medida_Laje& m, double valor) {
+        m.Valor = valor;
+        m.Texto = Numero_Texto2(valor);
+    };
+    escrever(laje.Medidas[Medida_Vao_Calculo], std::max(l1, l2));
+    escrever(laje.Medidas[Medida_Comprimento_Total], l1 + l2);
+}
+
 std::string Registar_Vaos(Registo_Laje& laje, int tramos, std::string_view l1_texto,
                           std::string_view l2_texto) {
     Guardar_Vao(laje.Medidas[Medida_L1], l1_texto);
     Guardar_Vao(laje.Medidas[Medida_L2], l2_texto);
-    return Aviso_Vaos(tramos, laje.Medidas[Medida_L1].Valor, laje.Medidas[Medida_L2].Valor);
+    std::string aviso = Aviso_Vaos(tramos, laje.Medidas[Medida_L1].Valor, laje.Medidas[Medida_L2].Valor);
+    // The lengths follow as soon as the spans are designable in the record's own count of spans.
+    if (aviso.empty() && Tramos_Da_Laje(laje) == tramos) Acertar_Comprimentos(laje);
+    return aviso;
 }
 
 Resultado_Geometria Aceitar_Geometria(Registo_Laje& laje, int tramos, std::string_view l1_texto,
@@ -92,9 +110,7 @@ Resultado_Geometria Aceitar_Geometria(Registo_Laje& laje, int tramos, std::strin
     const double l2 = laje.Medidas[Medida_L2].Valor;
     std::string aviso = Aviso_Vaos(tramos == 2 ? 2 : 1, l1, l2);
     if (!aviso.empty()) return {false, std::move(aviso)};
-    Medida_Laje& total = laje.Medidas[Medida_Comprimento_Total];
-    total.Valor = l1 + l2;
-    total.Texto = Numero_Texto2(total.Valor);
+    Acertar_Comprimentos(laje);
     return {true, {}};
 }
 
@@ -111,6 +127,67 @@ Resultado_Geometria Definir_Encastramento(Registo_Laje& laje, char apoio, int pe
         laje.Apoio_B_Texto = texto;
     }
     return {true, {}};
+}
+
+Resultado_Geometria Definir_Encastramento(Registo_Laje& laje, char apoio, std::string_view texto) {
+    std::string limpo = Sem_Espacos(texto);
+    if (!limpo.empty() && limpo.back() == '%') limpo.pop_back();
+    std::replace(limpo.begin(), limpo.end(), ',', '.');
+    const std::string aviso =
+        std::string("O encastramento do apoio ") + apoio + " tem de ser uma percentagem entre 0 e 100 %.";
+    if (apoio != 'A' && apoio != 'B') return {false, "O apoio tem de ser A ou B."};
+    char* fim = nullptr;
+    const double valor = limpo.empty() ? NAN : std::strtod(limpo.c_str(), &fim);
+    if (limpo.empty() || fim != limpo.c_str() + limpo.size() || !std::isfinite(valor) || valor < 0 ||
+        valor > 100)
+        return {false, aviso};
+    return Definir_Encastramento(laje, apoio, static_cast<int>(std::lround(valor)));
+}
+
+Resultado_Geometria Definir_Entrega(Registo_Laje& laje, char apoio, std::string_view texto) {
+    if (apoio != 'A' && apoio != 'B') return {false, "O apoio tem de ser A ou B."};
+    std::string limpo = Sem_Espacos(texto);
+    std::replace(limpo.begin(), limpo.end(), ',', '.');
+    char* fim = nullptr;
+    const double valor = limpo.empty() ? NAN : std::strtod(limpo.c_str(), &fim);
+    if (limpo.empty() || fim != limpo.c_str() + limpo.size() || !std::isfinite(valor) ||
+        valor < Entrega_Minima || valor > Entrega_Maxima)
+        return {false, std::string("A entrega no apoio ") + apoio + " tem de ser um comprimento entre " +
+                           Numero_Curto(Entrega_Minima) + " e " + Numero_Curto(Entrega_Maxima) + " m."};
+    if (apoio == 'A') {
+        laje.Entrega_1 = valor;
+        laje.Entrega_A_Texto.Escrever_Utf8(limpo);
+    } else {
+        laje.Entrega_2 = valor;
+        laje.Entrega_B_Texto.Escrever_Utf8(limpo);
+    }
+    return {true, {}};
+}
+
+Resultado_Geometria Aceitar_Apoios(Registo_Laje& laje, std::string_view apoio_a, std::string_view apoio_b,
+                                   std::string_view entrega_a, std::string_view entrega_b) {
+    Resultado_Geometria primeiro{true, {}};
+    for (Resultado_Geometria r :
+         {Definir_Encastramento(laje, 'A', apoio_a), Definir_Encastramento(laje, 'B', apoio_b),
+          Definir_Entrega(laje, 'A', entrega_a), Definir_Entrega(laje, 'B', entrega_b)})
+        if (!r.Aceite && primeiro.Aceite) primeiro = std::move(r);
+    return primeiro;
+}
+
+std::optional<Encastramentos_Painel> Encastramentos_Do_Painel(std::int32_t codigo) {
+    if (codigo < 101 || codigo % 100 < 1 || codigo % 100 > 12) return std::nullopt;
+    switch (codigo / 100) {
+    case 1:
+    case 4:
+    case 5:
+        return Encastramentos_Painel{0, 0};
+    case 2:
+        return Encastramentos_Painel{0, 100};
+    case 3:
+        return Encastramentos_Painel{100, 100};
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace orvalis

@@ -7,6 +7,8 @@
 #include "core/Projecto_Record.hpp"
 #include "core/Resultado.hpp"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,13 +64,43 @@ struct Resultado_Geometria {
     std::string Aviso; // shown, and the window stays open, when not accepted
 };
 
+// The lengths that follow the spans, set from L1 and L2 whenever either changes: entry 0 (the
+// span for calculation) is the longer span, entry 1 (the total length) L1 + L2, or L1 alone for
+// one span; both written with two decimals in a width of 8. Spans that cannot be designed
+// (Aviso_Vaos not empty) leave both entries as they were.
+void Acertar_Comprimentos(Registo_Laje& laje);
+
 // What the window does when the user accepts: stores both lengths; with one span L2 becomes 0
-// with the text " 0.0 "; when the lengths are acceptable, entry 1 becomes L1 + L2 written with
-// two decimals in a width of 8.
+// with the text " 0.0 "; when the lengths are acceptable, entries 0 and 1 follow them
+// (Acertar_Comprimentos).
 Resultado_Geometria Aceitar_Geometria(Registo_Laje& laje, int tramos, std::string_view l1_texto,
                                       std::string_view l2_texto);
 
 // Restraint at support A or B ('A' or 'B'), 0 to 100 percent; the text shows " 50 %".
 Resultado_Geometria Definir_Encastramento(Registo_Laje& laje, char apoio, int percentagem);
+// The same from the text typed in the geometry window (" 50 %", "50", "37.5" rounds to 38).
+Resultado_Geometria Definir_Encastramento(Registo_Laje& laje, char apoio, std::string_view texto);
+
+// The bearing length at support A or B, in metres: from 0.075 (the least bearing of a composite
+// slab on steel or concrete, EN 1994-1-1 9.2.3) to 1.0 (no support of a floor is wider). Stored in Entrega_1
+// (A) or Entrega_2 (B) with its text as typed, cut to the field.
+inline constexpr double Entrega_Minima = 0.075;
+inline constexpr double Entrega_Maxima = 1.0;
+Resultado_Geometria Definir_Entrega(Registo_Laje& laje, char apoio, std::string_view texto);
+
+// What the geometry window does with the supports when the user accepts: the restraints of A and
+// B (percent) and the bearing lengths at A and B (m), as typed. Each valid value is stored; the
+// first refused one gives the warning (the window stays open) and the record keeps the old value.
+Resultado_Geometria Aceitar_Apoios(Registo_Laje& laje, std::string_view apoio_a, std::string_view apoio_b,
+                                   std::string_view entrega_a, std::string_view entrega_b);
+
+// The restraints a panel of the slab-type list shows, as percentages at A and B: simply supported
+// (row 1) 0/0, supported at A and fixed at B (row 2) 0/100, fixed at both ends (row 3) 100/100,
+// two continuous spans on simple end supports (rows 4 and 5) 0/0. A cantilever (row 6) and codes
+// outside the list propose nothing.
+struct Encastramentos_Painel {
+    int A = 0, B = 0;
+};
+std::optional<Encastramentos_Painel> Encastramentos_Do_Painel(std::int32_t codigo);
 
 } // namespace orvalis

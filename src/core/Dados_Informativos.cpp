@@ -39,4 +39,17 @@ void Guardar_Dados_Informativos(Registo_Laje& laje, const Dados_Informativos& da
     laje.Malha_Texto = Itens_Malha[static_cast<std::size_t>(laje.Classe_Malha)];
 }
 
+std::string Classe_Betao_Impressa(std::string_view betao_tipo, std::string_view betao_projecto) {
+    const auto compacta = [](std::string_view texto) {
+        std::string c;
+        for (char ch : texto)
+            if (ch != ' ') c += ch;
+        // The cube strength written with the old "B" of the Portuguese classes: C20/B25.
+        if (const auto barra = c.find("/B"); barra != std::string::npos) c.erase(barra + 1, 1);
+        return c;
+    };
+    std::string tipo = compacta(betao_tipo);
+    return tipo.empty() ? compacta(betao_projecto) : tipo;
+}
+
 } // namespace orvalis

@@ -40,4 +40,10 @@ Dados_Informativos Ler_Dados_Informativos(const Registo_Laje& laje);
 // the accepted flag.
 void Guardar_Dados_Informativos(Registo_Laje& laje, const Dados_Informativos& dados);
 
+// The concrete class a document prints for a slab: the chosen type's, as its catalogue states it
+// ("C20/25"), since the type's resistances are computed with it; without a type, the project's
+// class written the same way (blanks out, an older record's "C20/B25" as "C20/25"). Both
+// Windows-1252.
+std::string Classe_Betao_Impressa(std::string_view betao_tipo, std::string_view betao_projecto);
+
 } // namespace orvalis

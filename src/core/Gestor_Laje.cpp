@@ -26,6 +26,11 @@ void Escolher_Painel(Registo_Laje& laje, std::int32_t codigo, std::string_view t
     laje.Codigo_Configuracao_Copia = codigo;
     laje.Codigo_Configuracao_Texto = Codigo_Texto(codigo);
     laje.Configuracao_Nome = titulo_win1252;
+    // The picture shows how the ends are held; the design takes the same restraints.
+    if (const auto e = Encastramentos_Do_Painel(codigo)) {
+        Definir_Encastramento(laje, 'A', e->A);
+        Definir_Encastramento(laje, 'B', e->B);
+    }
 }
 
 Posicao_Lista Posicao_Do_Codigo(std::int32_t codigo) {
@@ -87,8 +92,9 @@ int Passo_Desenrolar(int altura) {
 Pagina_Geometria Textos_Geometria(const Registo_Laje& laje) {
     const std::string metros = " Metros";
     Pagina_Geometria p;
-    p.Vao_Calculo = laje.Medidas[Medida_Vao_Calculo].Texto.Utf8() + metros;
-    p.Comprimento_Total = laje.Medidas[Medida_Comprimento_Total].Texto.Utf8() + metros;
+    // The lengths that follow the spans are stored in a width of 8: shown without the blanks.
+    p.Vao_Calculo = Sem_Espacos(laje.Medidas[Medida_Vao_Calculo].Texto.Utf8()) + metros;
+    p.Comprimento_Total = Sem_Espacos(laje.Medidas[Medida_Comprimento_Total].Texto.Utf8()) + metros;
     p.L1 = laje.Medidas[Medida_L1].Texto.Utf8() + metros;
     p.L2 = laje.Medidas[Medida_L2].Texto.Utf8() + metros;
     p.Entrega_A = laje.Entrega_A_Texto.Utf8() + metros;

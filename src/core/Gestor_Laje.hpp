@@ -37,7 +37,8 @@ bool Receber_Copia(Registo_Laje& laje, const Registo_Laje& copia, Devolucao_Regi
                    Estado_Edicao_Laje& estado);
 
 // A choice of the slab-type list: the code (both copies), its text and the panel title (Windows-1252,
-// cut to 50 characters).
+// cut to 50 characters), and the restraints of the ends the panel shows (Encastramentos_Do_Painel),
+// at A and B with their texts; a panel that proposes none leaves them as they were.
 void Escolher_Painel(Registo_Laje& laje, std::int32_t codigo, std::string_view titulo_win1252);
 
 // Row (1..6) and column (1..12) of the slab-type list for a configuration code; row 0 and column 0

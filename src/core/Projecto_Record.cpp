@@ -1,6 +1,7 @@
 #include "core/Projecto_Record.hpp"
 
 #include "core/Codificacao.hpp"
+#include "core/Dados_Geometricos.hpp"
 #include "core/UN_Funcoes.hpp"
 #include "loads/Tabelas_Cargas.hpp"
 
@@ -221,6 +222,8 @@ Registo_Laje Registo_Laje_Novo(const Parametros_Registo_Novo& p) {
     r.Codigo_Configuracao_Copia = 101;
     Predefinir_Bloco_Forma(r.Bloco_Forma);
     // Seleccoes_Gestor and Solucao_Textos stay zero: no filters chosen, no floor type chosen.
+    // The total length and the span for calculation follow the two 3.40 m spans.
+    Acertar_Comprimentos(r);
     return r;
 }
 

@@ -167,7 +167,8 @@ Resultado Gestor_Do_Projecto(const Pedido_Documento& p, Apresentacao_Reporte& ap
     if (auto lido = Ler_Projecto(p, *laje); !lido) return lido;
     Definicoes_Projecto(laje.get(), Avisos(ap));
     const auto i = std::find(Divisores_Flecha.begin(), Divisores_Flecha.end(), p.Flecha);
-    if (i == Divisores_Flecha.end()) return Resultado::Falha("Flecha limite inválida: use 400, 300, 250 ou 500.");
+    if (i == Divisores_Flecha.end())
+        return Resultado::Falha("Flecha limite inválida: use 400, 300, 250 ou 500.");
     Catalogo_Pavimentos cat;
     if (auto lido = Ler_Catalogo_Projecto(*laje, p.Catalogo, cat, Avisos(ap)); !lido) return lido;
     g = std::make_unique<Modelo_Gestor_Calculo>(*laje, std::move(cat));
@@ -237,7 +238,7 @@ const std::vector<Documento_Relatorio>& Documentos_Relatorio() {
     static const std::vector<Documento_Relatorio> documentos = {
         {"cargas",
          "Cargas permanentes e sobrecargas do projecto, seguidas das betonilhas, dos tipos de paredes e das "
-         "paredes divisórias e transversais (5 páginas)",
+         "paredes divisórias e transversais (5 páginas; 6 com dois tramos, uma de cargas por tramo)",
          U::Obrigatorio, Projecto_Do_Documento, T::Nenhum, 0, "", Documento_Cargas<Cargas::Resumo>},
         {"betonilhas", "Folha das betonilhas e revestimentos (A3 horizontal)", U::Opcional,
          "Ficheiro de projecto (.Orvalis) cuja identificação é impressa", T::Nenhum, 0, "",

@@ -4,6 +4,7 @@
 #include "analysis/U_Dim.hpp"
 #include "catalogue/Pesquisa_Solucoes.hpp"
 #include "core/Dados_Geometricos.hpp"
+#include "core/Dados_Informativos.hpp"
 #include "core/UN_Funcoes.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "documents/Fichas_Comum.hpp"
@@ -139,7 +140,8 @@ void Desenhar_Detalhado(TZCanvas& c, const Registo_Laje& registo, const TPavimen
     Seccao(c, 150, 214, 196, "Materiais", Cor_Seccao_Ocre);
     direita.Linha(225, "Aço", Sem_Espacos(registo.Aco_Texto.Ver()), "");
     direita.Linha(232, "Malha", Sem_Espacos(registo.Malha_Texto.Ver()), "");
-    direita.Linha(238, "Betão", Sem_Espacos(registo.Betao_Texto.Ver()), "");
+    direita.Linha(238, "Betão",
+                  Classe_Betao_Impressa(tipo.Texto(Campo_Pavimento::BETAOT), registo.Betao_Texto.Ver()), "");
 
     // Distribution reinforcement.
     const Armadura_Distribuicao& a = v.Armadura;

@@ -19,11 +19,12 @@ constexpr int Esquerda = 8, Direita = 289, Fundo = 202;
 constexpr int Topo_Tabela = 60;   // top of the column heads
 constexpr int Altura_Cabeca = 10; // column heads: the load and its unit
 constexpr int Altura_Linha = 4;
-constexpr int Fundo_Tabela = 175; // the legend and foot below
+constexpr int Fundo_Tabela = 171; // the legend and foot below
 constexpr int Linhas_Por_Folha = (Fundo_Tabela - Topo_Tabela - Altura_Cabeca) / Altura_Linha;
 
-// Fixed columns: type, sheet, concrete, self-weight; then one per imposed load to the right edge.
-constexpr int X_Tipo = 14, X_Chapa = 70, X_Betao = 86, X_Peso = 106, X_Cargas = 124;
+// Fixed columns: type, sheet, concrete, self-weight, the sheet's unpropped span; then one per
+// imposed load to the right edge.
+constexpr int X_Tipo = 14, X_Chapa = 70, X_Betao = 86, X_Peso = 104, X_Escoras = 120, X_Cargas = 140;
 constexpr int Direita_Tabela = Direita - 6;
 
 std::string Numero(double v, int decimais) {
@@ -43,7 +44,7 @@ void Cabecalho(TZCanvas& c, const Tabela_Vaos_Admissiveis& t, const std::string&
     c.Cor_Pincel = Cor_Branca;
     Fonte(c, "Verdana", 15, Fonte_Negrito);
     c.Cor_Fonte = Azul_Titulo;
-    c.EscreverEm(18, 14, Em_1252("TABELA DE VÃOS ADMISSÍVEIS"));
+    c.EscreverEm(18, 14, Em_1252("TABELA DE VÃOS ADMISSÍVEIS DA LAJE MISTA"));
     Escrever_Direita(c, Direita - 10, 14,
                      "Altura " + altura + " mm" + (continuacao ? Em_1252(" (continuação)") : ""));
     c.Cor_Fonte = 0;
@@ -83,8 +84,10 @@ void Cabeca_Colunas(TZCanvas& c, const Tabela_Vaos_Admissiveis& t, int largura_c
     c.EscreverEm(X_Betao, y + 3, Em_1252("Betão"));
     c.EscreverEm(X_Peso, y + 1, "PP");
     c.EscreverEm(X_Peso, y + 5, Em_1252("(kN/m²)"));
+    c.EscreverEm(X_Escoras, y + 1, "Sem escoras");
+    c.EscreverEm(X_Escoras, y + 5, "(m)");
     Escrever_Centrado(c, X_Cargas, Direita_Tabela, y - 5,
-                      Em_1252("Vão admissível (m) para a sobrecarga q (kN/m²)"));
+                      Em_1252("Vão admissível (m) da laje mista para a sobrecarga q (kN/m²)"));
     for (std::size_t j = 0; j < t.Opcoes.Sobrecargas.size(); ++j) {
         const int x = X_Cargas + static_cast<int>(j) * largura_carga;
         Escrever_Centrado(c, x, x + largura_carga, y + 3, "q = " + Numero(t.Opcoes.Sobrecargas[j], 2));
@@ -102,9 +105,14 @@ void Legenda_E_Pe(TZCanvas& c, const Empresa_Reporte& empresa, int pagina, int p
     c.EscreverEm(32, Fundo_Tabela + 7,
                  Em_1252("L: verifica ainda no limite superior da pesquisa (o vão pode ser maior)     —: não "
                          "verifica com o menor vão da pesquisa"));
-    c.EscreverEm(32, Fundo_Tabela + 11,
-                 Em_1252("A letra diz a verificação que falha 0.05 m além do vão indicado. Vãos de cálculo; "
-                         "escoramento e fase construtiva não considerados."));
+    // A text of a report holds 128 characters at most: the last line is two texts.
+    c.EscreverEm(
+        32, Fundo_Tabela + 11,
+        Em_1252("A letra diz a verificação que falha 0.05 m além do vão indicado. Vãos de cálculo da "
+                "laje mista (fase definitiva)."));
+    c.EscreverEm(32, Fundo_Tabela + 15,
+                 Em_1252("Sem escoras: maior vão da chapa sozinha na betonagem (fase construtiva)"));
+    c.EscreverEm(124, Fundo_Tabela + 15, Em_1252("*: vão maior, a chapa precisa de escoras"));
     // The company that publishes the table, beside the legend.
     if (!empresa.Logo.empty()) Imagem_Se_Existe(c, 256, 177, 284, 189, empresa.Logo, false);
     Escrever_Linhas_Empresa(c, empresa, 206, 177, 188, 5, false, 48);
@@ -168,6 +176,9 @@ void Desenhar_Folha(TZCanvas& c, const Catalogo_Pavimentos& cat, const Tabela_Va
         c.EscreverEm(X_Chapa, y + 1, Sem_Brancos_Fora(tipo.Texto(Campo_Pavimento::ESPCHAPA)));
         c.EscreverEm(X_Betao, y + 1, Sem_Brancos_Fora(tipo.Texto(Campo_Pavimento::BETAOT)));
         c.EscreverEm(X_Peso, y + 1, Numero(tipo.Peso_M2(), 2));
+        c.EscreverEm(X_Escoras, y + 1,
+                     linha.Vao_Sem_Escoras ? Numero(*linha.Vao_Sem_Escoras, 2)
+                                           : std::string(Traco_Sem_Valor));
         for (std::size_t j = 0; j < linha.Vaos.size(); ++j) {
             const Vao_Admissivel& a = linha.Vaos[j];
             const int x = X_Cargas + static_cast<int>(j) * largura_carga;
@@ -175,7 +186,8 @@ void Desenhar_Folha(TZCanvas& c, const Catalogo_Pavimentos& cat, const Tabela_Va
             Fonte(c, "Arial", 7, Fonte_Negrito);
             Escrever_Direita(c, x_numero, y + 1, a.Vao ? Numero(*a.Vao, 2) : std::string(Traco_Sem_Valor));
             Fonte(c, "Arial", 6);
-            c.EscreverEm(x_numero + 2, y + 1, std::string(1, Letra_Governa(a.Governante)));
+            c.EscreverEm(x_numero + 2, y + 1,
+                         std::string(1, Letra_Governa(a.Governante)) + (a.Precisa_Escoras ? "*" : ""));
         }
     }
     // Rules: under the heads, the column separators, and the frame of the table.

@@ -1,5 +1,6 @@
 #include "documents/Relatorios_Cargas.hpp"
 
+#include "core/Dados_Geometricos.hpp"
 #include "core/UN_Funcoes.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "documents/Fichas_Comum.hpp"
@@ -78,12 +79,44 @@ void Observacoes(TZCanvas& c, const Registo_Laje& laje, int y) {
     c.EscreverEm(22, y + 20, T(laje.Observacao3));
 }
 
-void Pagina_Resumo(TReporte& reporte, const Registo_Laje& laje) {
+// The loads of one span as the documents print them. A slab of two spans names each span; the
+// screed, wall and category pictures are the record's own, shared by both.
+struct Cargas_Do_Tramo {
+    std::string Nome; // "Tramo 1", "Tramo 2"; empty for a slab of one span
+    std::string Pr, Pd, Pt, X, Categoria, Q, Psi1;
+    std::string Vao; // "  ( L1 = 3.40 m )" beside the name
+};
+
+template <class Cargas, class Sobrecarga>
+Cargas_Do_Tramo Textos_Do_Tramo(std::string nome, const Cargas& cargas, const Sobrecarga& sobrecarga,
+                                const Texto_Fixo<30>& x) {
+    return {std::move(nome),         T(cargas.Pr_Texto),    T(cargas.Pd_Texto),      T(cargas.Pt_Texto), T(x),
+            T(sobrecarga.Categoria), T(sobrecarga.Q_Texto), T(sobrecarga.Psi1_Texto)};
+}
+
+// Span 1 alone for one span; both spans, named, for two.
+std::vector<Cargas_Do_Tramo> Cargas_Dos_Tramos(const Registo_Laje& laje) {
+    if (Tramos_Da_Laje(laje) != 2)
+        return {Textos_Do_Tramo("", laje.Cargas_Tramo1, laje.Sobrecarga_Tramo1, laje.Transversal_X1_Texto)};
+    std::vector<Cargas_Do_Tramo> tramos = {
+        Textos_Do_Tramo("Tramo 1", laje.Cargas_Tramo1, laje.Sobrecarga_Tramo1, laje.Transversal_X1_Texto),
+        Textos_Do_Tramo("Tramo 2", laje.Cargas_Tramo2, laje.Sobrecarga_Tramo2, laje.Transversal_X2_Texto)};
+    tramos[0].Vao = "  ( L1 = " + N2(laje.Medidas[Medida_L1].Valor) + " m )";
+    tramos[1].Vao = "  ( L2 = " + N2(laje.Medidas[Medida_L2].Valor) + " m )";
+    return tramos;
+}
+
+void Pagina_Resumo(TReporte& reporte, const Registo_Laje& laje, const Cargas_Do_Tramo& cargas) {
     TZCanvas c;
     const Opcoes_Moldura o = Moldura_Cargas("Cargas Permanentes e Sobrecargas", 62, 16);
     Desenhar_Moldura_Topo(c, o);
-    const auto& cargas = laje.Cargas_Tramo1;
-    const auto& sobrecarga = laje.Sobrecarga_Tramo1;
+    if (!cargas.Nome.empty()) {
+        // The span whose loads the page lists, under the title.
+        Fonte(c, "Verdana", 9, Fonte_Negrito);
+        c.Cor_Fonte = Vermelho_Escuro;
+        c.EscreverEm(150, 24, cargas.Nome + cargas.Vao);
+        c.Cor_Fonte = 0;
+    }
 
     // 1. Self-weight.
     Seccao(c, 20, 31, 100, Em_1252("Peso Próprio da Laje"), Cor_Seccao_Vermelha);
@@ -96,7 +129,7 @@ void Pagina_Resumo(TReporte& reporte, const Registo_Laje& laje) {
     Imagem_Se_Existe(c, 23, 64, 96, 113, Cargas(Sem_Espacos(laje.Betonilha_Imagem.Ver())), true);
     Fonte(c, "Verdana", 8);
     Linha(c, 24, 50, 121, "Q Proposta", T(laje.Betonilha_Peso_Texto) + " kN/m2");
-    Linha(c, 24, 50, 127, "Q Considerar", T(cargas.Pr_Texto) + " kN/m2");
+    Linha(c, 24, 50, 127, "Q Considerar", cargas.Pr + " kN/m2");
 
     // 3. Partition walls, right column.
     Seccao(c, 110, 31, 195, Em_1252("Paredes Divisórias"), Cor_Seccao_Azul);
@@ -114,7 +147,7 @@ void Pagina_Resumo(TReporte& reporte, const Registo_Laje& laje) {
     Linha(c, 112, xv, 88, "Altura", T(laje.Divisoria_Altura_Texto) + " Metros");
     Linha(c, 112, xv, 94, "Cr", Texto_Cr(laje.Divisoria_Cr) + " %");
     Linha(c, 112, xv, 100, "Q Proprosta", T(laje.Divisoria_Q_Texto) + " kN/m2");
-    Linha(c, 112, xv, 106, "Q Considerar", T(cargas.Pd_Texto) + " kN/m2");
+    Linha(c, 112, xv, 106, "Q Considerar", cargas.Pd + " kN/m2");
     Fonte(c, "Verdana", 8, Fonte_Negrito);
     c.EscreverEm(112, 115, "Q =  Altura  *  P  *  Cr");
 
@@ -128,23 +161,23 @@ void Pagina_Resumo(TReporte& reporte, const Registo_Laje& laje) {
     Linha(c, 24, 46, 176, "Peso", N2(laje.Transversal_Peso_Tabela) + " kN/m2 ");
     Linha(c, 24, 46, 182, "Altura", T(laje.Transversal_Altura_Texto) + " Metros ");
     Linha(c, 24, 46, 188, "Alfa", T(laje.Transversal_Alfa_Texto) + " Graus");
-    Linha(c, 112, 136, 176, "X", T(laje.Transversal_X1_Texto) + " Metros");
+    Linha(c, 112, 136, 176, "X", cargas.X + " Metros");
     Linha(c, 112, 136, 182, "Q Proprosto", T(laje.Transversal_Fc_Texto) + " kN/m");
-    Linha(c, 112, 136, 188, "Q Considerar", T(cargas.Pt_Texto) + " kN/m");
+    Linha(c, 112, 136, 188, "Q Considerar", cargas.Pt + " kN/m");
     Fonte(c, "Verdana", 8, Fonte_Negrito);
     c.EscreverEm(112, 170, "QC =  Altura  *  P  *  Sec ( Alfa )");
 
     // 5. Imposed load: the category underlined, then the load and psi1.
     Seccao(c, 20, 194, 195, "SobreCarga Regulamentar", Vermelho_Escuro);
-    const std::string categoria = T(sobrecarga.Categoria);
+    const std::string& categoria = cargas.Categoria;
     Fonte(c, "Verdana", 8, Fonte_Negrito);
     c.EscreverEm(19, 207, categoria);
     c.Largura_Caneta = 1;
     c.Cor_Caneta = 0;
     if (!categoria.empty()) c.Linha(19, 211, Fim_Sublinhado_Categoria(categoria), 211);
     Fonte(c, "Verdana", 8);
-    c.EscreverEm(24, 213, "[ Qs" + std::string(": ") + T(sobrecarga.Q_Texto) + " ]");
-    c.EscreverEm(80, 213, "[ Psi1" + std::string(": ") + T(sobrecarga.Psi1_Texto) + " ]");
+    c.EscreverEm(24, 213, "[ Qs" + std::string(": ") + cargas.Q + " ]");
+    c.EscreverEm(80, 213, "[ Psi1" + std::string(": ") + cargas.Psi1 + " ]");
 
     // 6. Notes.
     Observacoes(c, laje, 225);
@@ -162,7 +195,9 @@ struct Dados_Parede {
     int Tipo = 0;
     const char* Rotulo_Proposto;
     const char* Rotulo_Considerar;
-    std::string Proposto, Considerar, Unidade_Carga;
+    std::string Proposto, Unidade_Carga;
+    // The load considered in each span, with the span's name for a slab of two spans.
+    std::vector<std::pair<std::string, std::string>> Considerar;
     const char* Formula;
     bool Transversal = false; // the wall cut across: its picture keeps the band above the wall free
 };
@@ -226,8 +261,16 @@ void Pagina_Parede(TReporte& reporte, const Registo_Laje& laje, const Dados_Pare
     Fonte(c, "Verdana", 8, Fonte_Negrito);
     c.EscreverEm(xr, y, d.Rotulo_Considerar);
     Fonte(c, "Verdana", 8);
-    c.EscreverEm(xr + 24, y, ": " + d.Considerar + d.Unidade_Carga);
-    y += 10;
+    for (const auto& [tramo, valor] : d.Considerar) {
+        Fonte(c, "Verdana", 8);
+        c.EscreverEm(xr + 24, y, ": " + valor + d.Unidade_Carga);
+        if (!tramo.empty()) {
+            Fonte(c, "Verdana", 8, Fonte_Negrito);
+            c.EscreverEm(xu + 12, y, tramo);
+        }
+        y += 6;
+    }
+    y += 4;
     Fonte(c, "Arial", 10, Fonte_Negrito);
     c.Cor_Fonte = Vermelho_Escuro;
     c.EscreverEm(xr, y, d.Formula);
@@ -252,7 +295,8 @@ void Pagina_Divisorias(TReporte& reporte, const Registo_Laje& laje) {
     d.Rotulo_Proposto = "Q Proprosto";
     d.Rotulo_Considerar = "Q Considerar";
     d.Proposto = T(laje.Divisoria_Q_Texto);
-    d.Considerar = T(laje.Cargas_Tramo1.Pd_Texto);
+    for (const Cargas_Do_Tramo& t : Cargas_Dos_Tramos(laje))
+        d.Considerar.emplace_back(t.Nome, t.Pd);
     d.Unidade_Carga = " kN/m2";
     d.Formula = "Q = Altura * P * Cr";
     Pagina_Parede(reporte, laje, d, {{"Cr", Texto_Cr(laje.Divisoria_Cr), "%"}});
@@ -271,13 +315,16 @@ void Pagina_Transversais(TReporte& reporte, const Registo_Laje& laje) {
     d.Rotulo_Proposto = "F Proprosto";
     d.Rotulo_Considerar = "F Considerar";
     d.Proposto = T(laje.Transversal_Fc_Texto);
-    d.Considerar = T(laje.Cargas_Tramo1.Pt_Texto);
+    std::vector<std::array<std::string, 3>> posicoes;
+    for (const Cargas_Do_Tramo& t : Cargas_Dos_Tramos(laje)) {
+        d.Considerar.emplace_back(t.Nome, t.Pt);
+        posicoes.push_back({"X", t.X, " Metros" + (t.Nome.empty() ? std::string() : "   " + t.Nome)});
+    }
     d.Unidade_Carga = " kN/m";
     d.Formula = "Fc = Altura * P * Sec ( Alfa )";
     d.Transversal = true;
-    Pagina_Parede(reporte, laje, d,
-                  {{"Alfa", T(laje.Transversal_Alfa_Texto) + Em_1252("º"), " Graus"},
-                   {"X", T(laje.Transversal_X1_Texto), " Metros"}});
+    posicoes.insert(posicoes.begin(), {"Alfa", T(laje.Transversal_Alfa_Texto) + Em_1252("º"), " Graus"});
+    Pagina_Parede(reporte, laje, d, posicoes);
 }
 
 // ----- The A3 turned sheets -----
@@ -419,7 +466,8 @@ void Imprimir_Resumo_Cargas(const Registo_Laje& laje, TReporte& reporte, Apresen
     // The five documents join one report: the four that follow the summary are built without
     // being shown, and the whole report is shown once.
     Com_Espera(reporte, ap, true, [&] {
-        Pagina_Resumo(reporte, laje);
+        for (const Cargas_Do_Tramo& t : Cargas_Dos_Tramos(laje))
+            Pagina_Resumo(reporte, laje, t);
         Pagina_Betonilhas(reporte, laje, true);
         Pagina_Paredes(reporte, laje, true);
         Pagina_Divisorias(reporte, laje);

@@ -47,8 +47,12 @@ void Esquema_Vaos::paintEvent(QPaintEvent*) {
         t.closeSubpath();
         p.drawPath(t);
     }
-    // Dimension lines with the span names.
+    // Dimension lines with the span names, and the names of the end supports the restraints and
+    // bearing lengths below refer to.
     p.setFont(Fonte_Janela_Pixeis("Verdana", 12, true));
+    p.setPen(QColor(20, 20, 20));
+    p.drawText(QRect(x0 - 28, y + 2, 16, 16), Qt::AlignCenter, QStringLiteral("A"));
+    p.drawText(QRect(x1 + 12, y + 2, 16, 16), Qt::AlignCenter, QStringLiteral("B"));
     const int yc = y + 34;
     for (std::size_t i = 0; i + 1 < apoios.size(); ++i) {
         const int a = apoios[i], b = apoios[i + 1];
@@ -98,6 +102,32 @@ TForm_DadosG::TForm_DadosG(const Registo_Laje& registo, QWidget* pai)
     medidas->addWidget(l2_, 1, 1);
     medidas->setColumnStretch(2, 1);
 
+    // The supports: how far each end is restrained against rotation, and how long it bears.
+    auto* apoios = new QGroupBox(QStringLiteral("Apoios"), this);
+    auto* apoios_grelha = new QGridLayout(apoios);
+    const auto caixa = [this](const char* nome) {
+        auto* c = new QLineEdit(this);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setMaxLength(10);
+        c->setMaximumWidth(90);
+        return c;
+    };
+    apoio_a_ = caixa("Apoio_A");
+    apoio_b_ = caixa("Apoio_B");
+    entrega_a_ = caixa("Entrega_A");
+    entrega_b_ = caixa("Entrega_B");
+    apoio_a_->setToolTip(QStringLiteral("Encastramento do apoio A: 0 % apoiado, 100 % encastrado"));
+    apoio_b_->setToolTip(QStringLiteral("Encastramento do apoio B: 0 % apoiado, 100 % encastrado"));
+    apoios_grelha->addWidget(new QLabel(QStringLiteral("Encastramento A (%) ="), apoios), 0, 0);
+    apoios_grelha->addWidget(apoio_a_, 0, 1);
+    apoios_grelha->addWidget(new QLabel(QStringLiteral("Encastramento B (%) ="), apoios), 0, 2);
+    apoios_grelha->addWidget(apoio_b_, 0, 3);
+    apoios_grelha->addWidget(new QLabel(QStringLiteral("Entrega no apoio A (m) ="), apoios), 1, 0);
+    apoios_grelha->addWidget(entrega_a_, 1, 1);
+    apoios_grelha->addWidget(new QLabel(QStringLiteral("Entrega no apoio B (m) ="), apoios), 1, 2);
+    apoios_grelha->addWidget(entrega_b_, 1, 3);
+    apoios_grelha->setColumnStretch(4, 1);
+
     aviso_ = new QLabel(Qs(Aviso_Relacao_Vaos), this);
     aviso_->setObjectName(QStringLiteral("Aviso"));
     aviso_->setWordWrap(true);
@@ -111,12 +141,18 @@ TForm_DadosG::TForm_DadosG(const Registo_Laje& registo, QWidget* pai)
     Corpo()->addWidget(imagem_1_);
     Corpo()->addWidget(imagem_2_);
     Corpo()->addLayout(medidas);
+    Corpo()->addWidget(apoios);
     Corpo()->addWidget(aviso_);
     Corpo()->addStretch();
     setMinimumWidth(440);
 
     l1_->setText(Qs(registo_.Medidas[Medida_L1].Texto.Utf8()));
     l2_->setText(Qs(registo_.Medidas[Medida_L2].Texto.Utf8()));
+    const auto texto = [](const auto& campo) { return Qs(campo.Utf8()).trimmed(); };
+    apoio_a_->setText(texto(registo_.Apoio_A_Texto));
+    apoio_b_->setText(texto(registo_.Apoio_B_Texto));
+    entrega_a_->setText(texto(registo_.Entrega_A_Texto));
+    entrega_b_->setText(texto(registo_.Entrega_B_Texto));
     Definir_Tramos(Tramos_Da_Laje(registo_));
 
     connect(grupo, &QButtonGroup::idClicked, this, [this](int) {
@@ -166,8 +202,11 @@ void TForm_DadosG::Registar() {
 bool TForm_DadosG::Aceitar() {
     if (aceite_) return true;
     aviso_->setVisible(false);
-    const Resultado_Geometria r =
+    Resultado_Geometria r =
         Aceitar_Geometria(registo_, Tramos(), l1_->text().toStdString(), l2_->text().toStdString());
+    if (r.Aceite)
+        r = Aceitar_Apoios(registo_, apoio_a_->text().toStdString(), apoio_b_->text().toStdString(),
+                           entrega_a_->text().toStdString(), entrega_b_->text().toStdString());
     if (!r.Aceite) {
         aviso_->setText(Qs(r.Aviso));
         aviso_->setVisible(true);

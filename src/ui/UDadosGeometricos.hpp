@@ -1,8 +1,9 @@
 #pragma once
-// The geometry window ("Dimensões da Laje "): one or two spans and their lengths L1 and L2. It
-// edits a copy of the record, which the slab editor always takes back. Accepting stores the
-// lengths and the total; two spans too unequal (L1/L2 outside 0.4 .. 2.5) keep it open with a
-// warning.
+// The geometry window ("Dimensões da Laje "): one or two spans and their lengths L1 and L2, the
+// restraint of each end and the bearing lengths. It edits a copy of the record, which the slab
+// editor always takes back. Accepting stores the lengths, the lengths that follow them and the
+// supports; two spans too unequal (L1/L2 outside 0.4 .. 2.5) or a support value out of range keep
+// it open with a warning.
 #include "core/Projecto_Record.hpp"
 #include "ui/Janela_Edicao.hpp"
 
@@ -59,6 +60,10 @@ private:
     Esquema_Vaos* imagem_2_ = nullptr;
     QLineEdit* l1_ = nullptr;
     QLineEdit* l2_ = nullptr;
+    QLineEdit* apoio_a_ = nullptr;
+    QLineEdit* apoio_b_ = nullptr;
+    QLineEdit* entrega_a_ = nullptr;
+    QLineEdit* entrega_b_ = nullptr;
     QLabel* rotulo_l2_ = nullptr;
     QLabel* aviso_ = nullptr;
     bool aceite_ = false;

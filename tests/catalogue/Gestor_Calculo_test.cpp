@@ -173,6 +173,61 @@ TEST(Gestor_Calculo, DivisorDeFlechaRefazAPesquisa) {
     EXPECT_EQ(depois.Nivel_Resistencia, antes.Nivel_Resistencia);
 }
 
+// The design options come from the record when the manager opens (the list starts on the stored
+// limit, the search uses it), every change reruns the search, and "Escolher" stores them with the
+// chosen type; the two-span method is a choice only for two spans.
+TEST(Gestor_Calculo, OpcoesGuardadasComODimensionamento) {
+    struct Caso {
+        double l2;
+        Opcoes_Dimensionamento guardadas; // in the record at opening
+        int tipo_laje, metodo;            // then chosen in the window
+        bool escorada;
+        int indice_inicial;
+    };
+    using M = Metodo_Dois_Tramos;
+    const Caso casos[] = {
+        {0, {400, M::Continua, false}, 3, 0, true, 0},
+        {4.2, {500, M::Continua, false}, 1, 1, false, 3},
+        {4.2, {250, M::Simplesmente_Apoiados, true}, 0, 0, false, 2},
+        {0, {300, M::Continua, true}, 2, 1, true, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.guardadas.Divisor_Flecha) + " L2 " + std::to_string(c.l2));
+        Registo_Laje laje = Laje_De_Teste(5.5, c.l2);
+        Guardar_Opcoes(laje, c.guardadas);
+        Modelo_Gestor_Calculo g(laje, Catalogo());
+        EXPECT_EQ(g.Opcoes(), c.guardadas);
+        EXPECT_EQ(g.Indice_Tipo_Laje(), c.indice_inicial);
+        EXPECT_EQ(g.Metodo_Activo(), c.l2 > 0);
+        // The opening search used the stored limit: the same verdicts as a search asked for it.
+        Resultado_Pesquisa directa;
+        List_Index(g.Catalogo(), laje, g.Filtros(), c.guardadas.Divisor_Flecha, directa);
+        ASSERT_EQ(directa.Veredictos.size(), g.Pesquisa().Veredictos.size());
+        for (std::size_t k = 0; k < directa.Veredictos.size(); ++k)
+            EXPECT_EQ(directa.Veredictos[k].Nivel_Flecha, g.Pesquisa().Veredictos[k].Nivel_Flecha) << k;
+
+        g.Mudar_Tipo_Laje(c.tipo_laje);
+        g.Mudar_Metodo(c.metodo);
+        g.Mudar_Escorada(c.escorada);
+        EXPECT_EQ(g.Numero_Pesquisas(), 4);
+        const Opcoes_Dimensionamento escolhidas{Divisores_Flecha[static_cast<std::size_t>(c.tipo_laje)],
+                                                static_cast<M>(c.metodo), c.escorada};
+        EXPECT_EQ(g.Opcoes(), escolhidas);
+        g.Clicar(0);
+        const Registo_Laje& escolhido = g.Escolher();
+        EXPECT_EQ(Opcoes_Da_Laje(escolhido), escolhidas);
+        // A manager opened again on the chosen record starts where this one left.
+        EXPECT_EQ(Modelo_Gestor_Calculo(escolhido, Catalogo()).Opcoes(), escolhidas);
+    }
+    // Values out of the lists change nothing.
+    Modelo_Gestor_Calculo g(Laje_De_Teste(5.5, 0), Catalogo());
+    g.Mudar_Tipo_Laje(4);
+    g.Mudar_Metodo(2);
+    g.Mudar_Metodo(-1);
+    EXPECT_EQ(g.Opcoes(), Opcoes_Dimensionamento{});
+    EXPECT_EQ(g.Numero_Pesquisas(), 1);
+}
+
 // The shipped catalogue, packed as the build packs it, then damaged as a file copied in part or
 // with its first block lost: the reading is refused, naming the file and the first bad type.
 TEST(Gestor_Calculo, CatalogoDanificadoRecusado) {

@@ -1,5 +1,6 @@
 #include "catalogue/Tabela_Vaos.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -176,5 +177,42 @@ TEST(Tabela_Vaos, ExtremosDaGrelha) {
             EXPECT_EQ(a.Governante, Governa::Limite);
             EXPECT_GT(a.Frequencia, 0);
         }
+    }
+}
+
+// The construction stage beside the composite spans: each type gets its sheet's unpropped span for
+// the table's arrangement, and exactly the spans longer than it are marked for props. A sheet
+// table without the type's thickness gives no unpropped span and no marks.
+TEST(Tabela_Vaos, EscorasDaFaseConstrutiva) {
+    Catalogo_Pavimentos cat = Catalogo();
+    cat.Tipos.resize(12);
+    const Tabela_Chapas chapas =
+        Ler_Tabela_Chapas(std::filesystem::path(ORVALIS_TESTES_DIR "/../data/Genericos/Chapas.txt"));
+    ASSERT_FALSE(chapas.Chapas.empty()) << chapas.Leitura.Texto();
+    int marcadas = 0, livres = 0;
+    for (int tramos : {1, 2}) {
+        const Tabela_Vaos_Admissiveis t = Tabela_Vaos(cat, Opcoes(tramos, 400), chapas);
+        for (const Linha_Tabela_Vaos& l : t.Tipos) {
+            const auto c = Fase_Construcao_Do_Tipo(cat.Tipos[l.Indice], chapas);
+            ASSERT_TRUE(c.has_value()) << l.Indice;
+            ASSERT_TRUE(l.Vao_Sem_Escoras.has_value());
+            EXPECT_DOUBLE_EQ(*l.Vao_Sem_Escoras, (tramos == 2 ? c->Dois_Tramos : c->Um_Tramo).Vao);
+            for (const Vao_Admissivel& a : l.Vaos) {
+                const bool mais_longo = a.Vao && *a.Vao > *l.Vao_Sem_Escoras + 1e-9;
+                EXPECT_EQ(a.Precisa_Escoras, mais_longo) << l.Indice << " q " << a.Sobrecarga;
+                (a.Precisa_Escoras ? marcadas : livres) += 1;
+            }
+        }
+    }
+    // The light loads give spans beyond the bare sheet's, the heavy ones spans within it.
+    EXPECT_GT(marcadas, 0);
+    EXPECT_GT(livres, 0);
+
+    Tabela_Chapas sem_chapas;
+    const Tabela_Vaos_Admissiveis t = Tabela_Vaos(cat, Opcoes(1, 400), sem_chapas);
+    for (const Linha_Tabela_Vaos& l : t.Tipos) {
+        EXPECT_FALSE(l.Vao_Sem_Escoras.has_value());
+        for (const Vao_Admissivel& a : l.Vaos)
+            EXPECT_FALSE(a.Precisa_Escoras);
     }
 }

@@ -53,6 +53,28 @@ TEST(Cli_Dimensionar, PesquisaEscolhaEMostrar) {
     EXPECT_EQ(m["Espessura_Max_Texto"], "250");
 }
 
+// The deflection limit chosen with a design is kept in the project: a later search without
+// --flecha uses it, --flecha still overrides it, and the same verdicts come out either way.
+TEST(Cli_Dimensionar, FlechaGuardadaNoProjecto) {
+    Pasta_Temporaria pasta;
+    const std::string projecto = Aspas(pasta / "laje.Orvalis");
+    const std::string escolhido = Aspas(pasta / "escolhido.Orvalis");
+    ASSERT_EQ(Correr("nova -o " + projecto + " --l1 4.5").Estado, 0);
+    const std::string base = "dimensionar --catalogo " + Catalogo + " ";
+    const auto flecha = [&](const std::string& argumentos) {
+        const auto r = Correr(base + argumentos + " --json");
+        EXPECT_EQ(r.Estado, 0) << r.Saida;
+        return json::parse(r.Saida);
+    };
+    EXPECT_EQ(flecha(projecto)["flecha"], 400); // a new project: L/400
+    ASSERT_EQ(Correr(base + projecto + " --flecha 500 --escolher 1 -o " + escolhido).Estado, 0);
+    const json guardada = flecha(escolhido);
+    EXPECT_EQ(guardada["flecha"], 500);
+    const json pedida = flecha(projecto + " --flecha 500");
+    EXPECT_EQ(guardada["tipos"], pedida["tipos"]);
+    EXPECT_EQ(flecha(escolhido + " --flecha 300")["flecha"], 300);
+}
+
 TEST(Cli_Dimensionar, ErrosDoUtilizador) {
     Pasta_Temporaria pasta;
     EXPECT_EQ(Correr("dimensionar " + Aspas(pasta / "nao_existe.Orvalis") + " --catalogo " + Catalogo).Estado,

@@ -13,7 +13,7 @@ TEST(Comando_Nova, MostrarDevolveOQueAsOpcoesPediram) {
     Pasta_Temporaria pasta;
     const std::string f = pasta / "laje.Orvalis";
     const auto nova = Correr("nova -o " + Aspas(f) +
-                             " --l1 4,5 --l2 3 --apoio-a 50 --apoio-b 25"
+                             " --l1 4,5 --l2 3 --apoio-a 50 --apoio-b 25 --entrega-b 0,2"
                              " --identificacao 'Piso 2 – zona técnica' --localizacao 'Évora'"
                              " --designacao 'Armazém' --observacao1 'Primeira' --observacao3 'Última'");
     ASSERT_EQ(nova.Estado, 0) << nova.Saida;
@@ -37,6 +37,9 @@ TEST(Comando_Nova, MostrarDevolveOQueAsOpcoesPediram) {
     EXPECT_DOUBLE_EQ(m[3]["Valor"].get<double>(), 3.0);
     EXPECT_DOUBLE_EQ(m[1]["Valor"].get<double>(), 7.5);
     EXPECT_EQ(m[1]["Texto"], "    7.50");
+    EXPECT_DOUBLE_EQ(m[0]["Valor"].get<double>(), 4.5); // the longer span
+    EXPECT_DOUBLE_EQ(j["Entrega_2"].get<double>(), 0.2);
+    EXPECT_DOUBLE_EQ(j["Entrega_1"].get<double>(), 0.15);
 
     EXPECT_EQ(j["Apoio_A"], 50);
     EXPECT_EQ(j["Apoio_A_Texto"], " 50 %");
@@ -73,6 +76,9 @@ TEST(Comando_Nova, ValoresRecusadosNaoCriamFicheiro) {
               std::string::npos)
         << relacao.Saida;
     EXPECT_EQ(Correr("nova -o " + Aspas(f) + " --apoio-a 150", true).Estado, 1);
+    const auto entrega = Correr("nova -o " + Aspas(f) + " --entrega-a 0.01", true);
+    EXPECT_EQ(entrega.Estado, 1);
+    EXPECT_NE(entrega.Saida.find("entrega no apoio A"), std::string::npos) << entrega.Saida;
     EXPECT_FALSE(fs::exists(f));
     EXPECT_EQ(Correr("nova --l1 5", true).Estado, 2); // no output file
 }

@@ -2,6 +2,7 @@
 #include "core/Dados_Geometricos.hpp"
 #include "core/UN_Funcoes.hpp"
 
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
@@ -161,4 +162,92 @@ TEST(Dados_Geometricos, EncastramentoDosApoios) {
         EXPECT_FALSE(Definir_Encastramento(*laje, 'A', p).Aceite) << p;
     EXPECT_FALSE(Definir_Encastramento(*laje, 'C', 10).Aceite);
     EXPECT_EQ(std::memcmp(laje.get(), antes.get(), sizeof *antes), 0);
+}
+
+// The span for calculation (entry 0) and the total length (entry 1) follow the spans through every
+// way they change: accepting the window, leaving a length box, and a new record (two 3.40 m spans).
+TEST(Dados_Geometricos, ComprimentosSeguemOsVaos) {
+    struct Caso {
+        int tramos;
+        const char *l1, *l2;
+        bool ao_sair; // through Registar_Vaos (leaving a box) instead of accepting
+        double vao_calculo, total;
+    };
+    const Caso casos[] = {
+        {1, "4.2", "", false, 4.2, 4.2},    {1, "6.25", "4", false, 6.25, 6.25}, // L2 ignored for one span
+        {2, "3.4", "4.2", false, 4.2, 7.6}, {2, "5", "2", false, 5, 7},
+        {2, "3.4", "4.2", true, 4.2, 7.6},  {2, "4,13", "3.07", true, 4.13, 7.2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.l1) + " / " + c.l2);
+        auto laje = Laje_Nova();
+        if (c.ao_sair)
+            EXPECT_EQ(Registar_Vaos(*laje, c.tramos, c.l1, c.l2), "");
+        else
+            ASSERT_TRUE(Aceitar_Geometria(*laje, c.tramos, c.l1, c.l2).Aceite);
+        EXPECT_NEAR(laje->Medidas[Medida_Vao_Calculo].Valor, c.vao_calculo, 1e-12);
+        EXPECT_NEAR(laje->Medidas[Medida_Comprimento_Total].Valor, c.total, 1e-12);
+        EXPECT_EQ(laje->Medidas[Medida_Comprimento_Total].Texto.Win1252(), Numero_Texto2(c.total));
+        EXPECT_EQ(laje->Medidas[Medida_Vao_Calculo].Texto.Win1252(), Numero_Texto2(c.vao_calculo));
+    }
+    const auto nova = Laje_Nova();
+    EXPECT_EQ(Tramos_Da_Laje(*nova), 2);
+    EXPECT_DOUBLE_EQ(nova->Medidas[Medida_Comprimento_Total].Valor, 6.8);
+    EXPECT_DOUBLE_EQ(nova->Medidas[Medida_Vao_Calculo].Valor, 3.4);
+
+    // Leaving L1 of a two-span slab while the window shows one span: the record still has two, and
+    // a total of L1 alone would be wrong for it; nothing follows until the window accepts.
+    auto laje = Laje_Nova();
+    Registar_Vaos(*laje, 1, "5", "3.4");
+    EXPECT_DOUBLE_EQ(laje->Medidas[Medida_Comprimento_Total].Valor, 6.8);
+}
+
+// The supports as typed in the geometry window: restraints 0..100 % and bearing lengths
+// 0.075..1.0 m. A refused value names the support and keeps the stored one.
+TEST(Dados_Geometricos, ApoiosEscritosNaJanela) {
+    struct Caso {
+        char apoio;
+        bool entrega; // bearing length, else restraint
+        const char* texto;
+        double valor; // stored value; NAN when refused
+    };
+    const double nao = std::numeric_limits<double>::quiet_NaN();
+    const Caso casos[] = {
+        {'A', false, "50", 50},   {'B', false, " 75 %", 75},     {'A', false, "37.5", 38},
+        {'B', false, "0,4", 0},   {'A', false, "100%", 100},     {'A', false, "101", nao},
+        {'B', false, "-1", nao},  {'A', false, "abc", nao},      {'A', false, "", nao},
+        {'A', false, "nan", nao}, {'A', false, "1e3", nao},      {'A', true, "0.15", 0.15},
+        {'B', true, "0,2", 0.2},  {'A', true, " 0.075 ", 0.075}, {'B', true, "1", 1},
+        {'A', true, "0.05", nao}, {'B', true, "1.5", nao},       {'A', true, "x", nao},
+        {'B', true, "inf", nao},  {'A', true, "", nao},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(1, c.apoio) + (c.entrega ? " entrega " : " encastramento ") + c.texto);
+        auto laje = Laje_Nova();
+        laje->Apoio_A = laje->Apoio_B = 20;
+        laje->Entrega_1 = laje->Entrega_2 = 0.3;
+        const auto r = c.entrega ? Definir_Entrega(*laje, c.apoio, c.texto)
+                                 : Definir_Encastramento(*laje, c.apoio, std::string_view(c.texto));
+        const double guardado = c.entrega ? (c.apoio == 'A' ? laje->Entrega_1 : laje->Entrega_2)
+                                          : (c.apoio == 'A' ? laje->Apoio_A : laje->Apoio_B);
+        EXPECT_EQ(r.Aceite, !std::isnan(c.valor));
+        if (r.Aceite) {
+            EXPECT_DOUBLE_EQ(guardado, c.valor);
+        } else {
+            EXPECT_DOUBLE_EQ(guardado, c.entrega ? 0.3 : 20);
+            EXPECT_NE(r.Aviso.find(std::string("apoio ") + c.apoio), std::string::npos) << r.Aviso;
+        }
+    }
+    // The window's accept: the good values are kept, the first bad one is told.
+    auto laje = Laje_Nova();
+    const auto r = Aceitar_Apoios(*laje, "25", "200", "0.2", "0.01");
+    EXPECT_FALSE(r.Aceite);
+    EXPECT_NE(r.Aviso.find("encastramento do apoio B"), std::string::npos) << r.Aviso;
+    EXPECT_EQ(laje->Apoio_A, 25);
+    EXPECT_EQ(laje->Apoio_A_Texto.Win1252(), " 25 %");
+    EXPECT_EQ(laje->Apoio_B, 0);
+    EXPECT_DOUBLE_EQ(laje->Entrega_1, 0.2);
+    EXPECT_EQ(laje->Entrega_A_Texto.Win1252(), "0.2");
+    EXPECT_DOUBLE_EQ(laje->Entrega_2, 0.15);
+    EXPECT_TRUE(Aceitar_Apoios(*laje, "25", "100", "0.2", "0.1").Aceite);
 }

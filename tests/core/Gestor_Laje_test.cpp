@@ -1,4 +1,5 @@
 #include "Apoio_Testes.hpp"
+#include "core/Dados_Geometricos.hpp"
 #include "core/Dados_Informativos.hpp"
 #include "core/Gestor_Laje.hpp"
 
@@ -70,6 +71,29 @@ TEST(Escolher_Painel, CodigoTextoETitulo) {
     Escolher_Painel(laje, 612, std::string(80, 'x'));
     EXPECT_EQ(laje.Configuracao_Nome.Ver(), std::string(50, 'x'));
     EXPECT_EQ(laje.Codigo_Configuracao_Texto.Ver(), "612");
+}
+
+// The panel picture shows how the ends are held, and the design takes what it shows: choosing a
+// panel writes its restraints at A and B; a cantilever or a code outside the list leaves the
+// engineer's values alone.
+TEST(Escolher_Painel, EncastramentosDaImagem) {
+    struct Caso {
+        std::int32_t Codigo;
+        int A, B;
+    };
+    const Caso casos[] = {{101, 0, 0},   {112, 0, 0},   {203, 0, 100}, {305, 100, 100},
+                          {401, 0, 0},   {512, 0, 0},   {601, 40, 60}, {612, 40, 60},
+                          {701, 40, 60}, {313, 40, 60}, {300, 40, 60}, {0, 40, 60}};
+    for (const Caso& c : casos) {
+        Registo_Laje laje = Laje_De_Teste();
+        ASSERT_TRUE(Definir_Encastramento(laje, 'A', 40).Aceite);
+        ASSERT_TRUE(Definir_Encastramento(laje, 'B', 60).Aceite);
+        Escolher_Painel(laje, c.Codigo, "painel");
+        EXPECT_EQ(laje.Apoio_A, c.A) << c.Codigo;
+        EXPECT_EQ(laje.Apoio_B, c.B) << c.Codigo;
+        EXPECT_EQ(laje.Apoio_A_Texto.Win1252(), " " + std::to_string(c.A) + " %") << c.Codigo;
+        EXPECT_EQ(laje.Apoio_B_Texto.Win1252(), " " + std::to_string(c.B) + " %") << c.Codigo;
+    }
 }
 
 TEST(Posicao_Do_Codigo, SoAsLinhasQueAListaOferece) {
@@ -175,8 +199,9 @@ TEST(Rolar_Janela, PassosPorAlturaEFim) {
 TEST(Textos_Paginas, GeometriaECargasDoRegistoNovo) {
     Registo_Laje laje = Laje_De_Teste();
     const Pagina_Geometria g = Textos_Geometria(laje);
+    // A new record has two 3.40 m spans: the longer span and their sum.
     EXPECT_EQ(g.Vao_Calculo, "3.40 Metros");
-    EXPECT_EQ(g.Comprimento_Total, "3.40 Metros");
+    EXPECT_EQ(g.Comprimento_Total, "6.80 Metros");
     EXPECT_EQ(g.Entrega_A, "0.15 Metros");
     EXPECT_EQ(g.Apoio_A, " 0 %");
 
@@ -258,3 +283,19 @@ TEST(Dados_Informativos, IndicesForaDasListas) {
 }
 
 } // namespace
+
+// One concrete class is printed: the chosen type's as its catalogue writes it; the project's only
+// when no type gives one, written the catalogue's way.
+TEST(Dados_Informativos, ClasseDeBetaoImpressa) {
+    const struct {
+        const char *tipo, *projecto, *impressa;
+    } casos[] = {
+        {"C20/25", "C25 / 30", "C20/25"},
+        {" C30/37 ", "C20/B25", "C30/37"},
+        {"", "C20/B25", "C20/25"},
+        {"   ", "C25 / 30", "C25/30"},
+        {"", "", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Classe_Betao_Impressa(c.tipo, c.projecto), c.impressa) << c.tipo << " | " << c.projecto;
+}

@@ -57,7 +57,7 @@ TEST(Relatorio_Vaos, UmaFolhaPorAlturaContinuadaQuandoNaoCabe) {
         const TPagina& pagina = ap.Paginas[p];
         EXPECT_EQ(pagina.Tipo(), 2) << p;
         EXPECT_EQ(Textos(pagina, Utf8_Para_Win1252(titulos[p])).size(), 1u) << p;
-        EXPECT_EQ(Textos(pagina, "TABELA DE V\xc3OS ADMISS\xcdVEIS").size(), 1u) << p;
+        EXPECT_EQ(Textos(pagina, "TABELA DE V\xc3OS ADMISS\xcdVEIS DA LAJE MISTA").size(), 1u) << p;
         EXPECT_EQ(Textos(pagina, Utf8_Para_Win1252("Página ") + std::to_string(p + 1) + " / 4").size(), 1u);
         tipos += static_cast<int>(Textos_Com(pagina, "T1").size() + Textos_Com(pagina, "T2").size());
         // Everything on the paper.
@@ -72,7 +72,35 @@ TEST(Relatorio_Vaos, UmaFolhaPorAlturaContinuadaQuandoNaoCabe) {
     EXPECT_EQ(Textos(ap.Paginas[3], "12.00").size(), 1u);
     EXPECT_EQ(Textos(ap.Paginas[3], "L").size(), 1u);
     EXPECT_EQ(Textos(ap.Paginas[3], "3.45").size(), 2u);
-    EXPECT_EQ(Textos(ap.Paginas[3], "\x97").size(), 3u); // no span at q = 5
+    // No span at q = 5, and no unpropped span: the sheet table was not given.
+    EXPECT_EQ(Textos(ap.Paginas[3], "\x97").size(), 6u);
     EXPECT_EQ(Textos(ap.Paginas[3], "F").size(), 2u);
     EXPECT_EQ(Textos(ap.Paginas[3], "C").size(), 3u);
+}
+
+// The construction stage beside the composite spans: the sheet's unpropped span in its column,
+// the cells whose span needs props marked, and the legend saying what both mean.
+TEST(Relatorio_Vaos, VaoSemEscorasEMarcaDasEscoras) {
+    Caso_Tabela c = Fazer({{120, 2}});
+    ASSERT_EQ(c.Tabela.Tipos.size(), 2u);
+    c.Tabela.Tipos[0].Vao_Sem_Escoras = 2.85;
+    c.Tabela.Tipos[0].Vaos[0].Precisa_Escoras = true; // 12.00 m > 2.85 m
+    c.Tabela.Tipos[1].Vao_Sem_Escoras = 3.5;          // 3.45 m carried unpropped
+    Apresentacao_Teste ap;
+    Imprimir_Tabela_Vaos(c.Catalogo, c.Tabela, Empresa_Reporte{}, Reporte(), ap);
+    ASSERT_EQ(ap.Paginas.size(), 1u);
+    const TPagina& p = ap.Paginas[0];
+    EXPECT_EQ(Textos(p, "Sem escoras").size(), 1u);
+    const auto coluna = Textos(p, "Sem escoras");
+    for (const char* vao : {"2.85", "3.50"}) {
+        const auto v = Textos(p, vao);
+        ASSERT_EQ(v.size(), 1u) << vao;
+        EXPECT_EQ(v[0].X1, coluna[0].X1) << vao;
+    }
+    // Type 1 (12.00 m, L) and type 2 (3.45 m, F): only the first type's span is marked.
+    EXPECT_EQ(Textos(p, "L*").size(), 1u);
+    EXPECT_EQ(Textos(p, "F").size(), 1u);
+    EXPECT_TRUE(Textos(p, "F*").empty());
+    EXPECT_EQ(Textos(p, "*: v\xe3o maior, a chapa precisa de escoras").size(), 1u);
+    EXPECT_EQ(Textos_Com(p, "laje mista").size(), 2u); // the column heads and the legend
 }

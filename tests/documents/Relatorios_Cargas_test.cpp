@@ -1,4 +1,5 @@
 #include "Apoio_Testes.hpp"
+#include "core/Dados_Geometricos.hpp"
 #include "core/UN_VarGlobal.hpp"
 #include "documents/Apoio_Documentos.hpp"
 #include "documents/Relatorios_Cargas.hpp"
@@ -13,8 +14,10 @@ using orvalis_testes::Textos_Com;
 
 namespace {
 
+// One span: the summary prints the loads of span 1 alone, unnamed.
 Registo_Laje Laje_Com_Paredes() {
     Registo_Laje r = orvalis_testes::Laje_De_Teste();
+    r.Medidas[Medida_L2].Valor = 0;
     r.Divisoria_Cr = 0.35;
     r.Divisoria_Tipo = 3;
     r.Divisoria_Nome.Escrever("Parede Simples Tijolo 15");
@@ -49,6 +52,71 @@ TEST(Relatorios_Cargas, Resumo_Junta_Cinco_Paginas_Mostradas_Uma_Vez) {
     // The two sheets of the summary carry the identification of the project.
     EXPECT_EQ(Textos(ap.Paginas[1], "Obra de teste").size(), 1u);
     EXPECT_EQ(Textos(ap.Paginas[2], "Obra de teste").size(), 1u);
+}
+
+// Two spans: a summary page per span, each named and with that span's own loads; the partition
+// and transverse wall pages give the load considered in each span, named.
+TEST(Relatorios_Cargas, Dois_Tramos_Cada_Um_Com_As_Suas_Cargas) {
+    Registo_Laje r = Laje_Com_Paredes();
+    r.Medidas[Medida_L2].Valor = 4.2;
+    r.Cargas_Tramo1.Pr_Texto.Escrever("1.11");
+    r.Cargas_Tramo2.Pr_Texto.Escrever("2.22");
+    r.Cargas_Tramo1.Pd_Texto.Escrever("0.31");
+    r.Cargas_Tramo2.Pd_Texto.Escrever("0.62");
+    r.Cargas_Tramo1.Pt_Texto.Escrever("4.10");
+    r.Cargas_Tramo2.Pt_Texto.Escrever("8.20");
+    r.Transversal_X1_Texto.Escrever("1.30");
+    r.Transversal_X2_Texto.Escrever("2.65");
+    r.Sobrecarga_Tramo1.Q_Texto.Escrever("3.0");
+    r.Sobrecarga_Tramo2.Q_Texto.Escrever("5.0");
+    r.Sobrecarga_Tramo1.Categoria.Escrever("Categoria um");
+    r.Sobrecarga_Tramo2.Categoria.Escrever("Categoria dois");
+    Reporte().Limpar();
+    Apresentacao_Teste ap;
+    Imprimir_Resumo_Cargas(r, Reporte(), ap);
+    ASSERT_EQ(ap.Paginas.size(), 6u);
+    struct Tramo {
+        const char *nome, *outro, *pr, *pd, *pt, *x, *q, *categoria;
+    };
+    const Tramo tramos[2] = {{"Tramo 1  ( L1 = 3.40 m )", "Tramo 2", ": 1.11 kN/m2", ": 0.31 kN/m2",
+                              ": 4.10 kN/m", ": 1.30 Metros", "[ Qs: 3.0 ]", "Categoria um"},
+                             {"Tramo 2  ( L2 = 4.20 m )", "Tramo 1", ": 2.22 kN/m2", ": 0.62 kN/m2",
+                              ": 8.20 kN/m", ": 2.65 Metros", "[ Qs: 5.0 ]", "Categoria dois"}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const TPagina& p = ap.Paginas[k];
+        const Tramo& t = tramos[k];
+        SCOPED_TRACE(t.nome);
+        EXPECT_TRUE(Tem_Titulo(p, "Cargas Permanentes e Sobrecargas"));
+        EXPECT_EQ(Textos_Com(p, t.nome).size(), 1u);
+        EXPECT_TRUE(Textos_Com(p, t.outro).empty());
+        for (const char* valor : {t.pr, t.pd, t.pt, t.x, t.q, t.categoria})
+            EXPECT_EQ(Textos(p, valor).size(), 1u) << valor;
+    }
+    EXPECT_TRUE(Tem_Titulo(ap.Paginas[4], "Paredes Divisórias"));
+    EXPECT_TRUE(Tem_Titulo(ap.Paginas[5], "Paredes Transversais"));
+    for (const auto& [pagina, valor] : {std::pair{4, ": 0.31 kN/m2"},
+                                        {4, ": 0.62 kN/m2"},
+                                        {5, ": 4.10 kN/m"},
+                                        {5, ": 8.20 kN/m"},
+                                        {5, ": 2.65"}}) {
+        const auto v = Textos(ap.Paginas[static_cast<std::size_t>(pagina)], valor);
+        ASSERT_EQ(v.size(), 1u) << valor;
+    }
+    // Each considered load on its span's line.
+    for (std::size_t pagina : {4u, 5u}) {
+        const auto nomes = Textos(ap.Paginas[pagina], "Tramo 2");
+        ASSERT_FALSE(nomes.empty());
+        const auto valor = Textos(ap.Paginas[pagina], pagina == 4 ? ": 0.62 kN/m2" : ": 8.20 kN/m");
+        ASSERT_EQ(valor.size(), 1u);
+        EXPECT_EQ(nomes.back().Y1, valor[0].Y1);
+    }
+    // One span prints span 1 alone, unnamed.
+    Reporte().Limpar();
+    Apresentacao_Teste um;
+    Imprimir_Resumo_Cargas(Laje_Com_Paredes(), Reporte(), um);
+    ASSERT_EQ(um.Paginas.size(), 5u);
+    for (const TPagina& p : um.Paginas)
+        EXPECT_TRUE(Textos_Com(p, "Tramo").empty());
 }
 
 TEST(Relatorios_Cargas, Coeficiente_Cr_Em_Percentagem) {

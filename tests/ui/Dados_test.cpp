@@ -154,6 +154,41 @@ TEST(TForm_DadosG, UmTramoGuardaL2ZeroETotalL1) {
     EXPECT_EQ(r.Medidas[Medida_Comprimento_Total].Texto.Ver(), "    4.25");
 }
 
+// The supports are edited beside the spans: the boxes show the record's restraints and bearing
+// lengths; accepted values reach the record, a refused one keeps the window open, names the
+// support and leaves the stored value.
+TEST(TForm_DadosG, ApoiosEditadosComOsVaos) {
+    orvalis_testes::Aplicacao app;
+    Registo_Laje laje = orvalis_testes::Laje_De_Teste(3.4, 4.2);
+    ASSERT_TRUE(Definir_Encastramento(laje, 'A', 50).Aceite);
+    TForm_DadosG janela(laje);
+    janela.show();
+    EXPECT_EQ(Caixa(&janela, "Apoio_A")->text(), QStringLiteral("50 %"));
+    EXPECT_EQ(Caixa(&janela, "Apoio_B")->text(), QStringLiteral("0 %"));
+    EXPECT_EQ(Caixa(&janela, "Entrega_A")->text(), QStringLiteral("0.15"));
+    EXPECT_TRUE(Caixa(&janela, "Entrega_B")->isVisible());
+
+    Caixa(&janela, "Apoio_B")->setText(QStringLiteral("120"));
+    EXPECT_FALSE(janela.Aceitar());
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_TRUE(
+        janela.findChild<QLabel*>(QStringLiteral("Aviso"))->text().contains(QStringLiteral("apoio B")));
+    EXPECT_EQ(janela.Registo().Apoio_B, 0);
+
+    Caixa(&janela, "Apoio_B")->setText(QStringLiteral("25"));
+    Caixa(&janela, "Entrega_B")->setText(QStringLiteral("0,2"));
+    Caixa(&janela, "L2")->setText(QStringLiteral("4.2"));
+    ASSERT_TRUE(janela.Aceitar());
+    const Registo_Laje& r = janela.Registo();
+    EXPECT_EQ(r.Apoio_A, 50);
+    EXPECT_EQ(r.Apoio_B, 25);
+    EXPECT_EQ(r.Apoio_B_Texto.Ver(), " 25 %");
+    EXPECT_DOUBLE_EQ(r.Entrega_2, 0.2);
+    // The lengths that follow the spans.
+    EXPECT_DOUBLE_EQ(r.Medidas[Medida_Comprimento_Total].Valor, 7.6);
+    EXPECT_DOUBLE_EQ(r.Medidas[Medida_Vao_Calculo].Valor, 4.2);
+}
+
 // "X" accepts like "Ok": with a refused ratio the window stays open with its warning.
 TEST(TForm_DadosG, FecharComRelacaoRecusadaFicaAberta) {
     orvalis_testes::Aplicacao app;

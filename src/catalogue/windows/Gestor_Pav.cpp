@@ -23,6 +23,7 @@
 #include "ui/Imagem_Empacotada.hpp"
 #include "vibration/windows/Janelas_Diagramas.hpp"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -170,9 +171,41 @@ void TGestor_Calculo::Construir() {
     for (std::string_view s : Itens_Tipo_Laje)
         tipo_laje_->addItem(Qs(s));
     tipo_laje_->setMinimumWidth(160);
+    // The stored limit is shown before the list answers to changes: no second search on opening.
+    tipo_laje_->setCurrentIndex(modelo_->Indice_Tipo_Laje());
     connect(tipo_laje_, &QComboBox::currentIndexChanged, this, &TGestor_Calculo::Mudar_Tipo_Laje);
     linha->insertWidget(lugar++, rotulo);
     linha->insertWidget(lugar++, tipo_laje_);
+    linha->insertSpacing(lugar++, 12);
+    // How two spans are designed: a choice only when the slab has two.
+    auto* rotulo_metodo = new QLabel(QStringLiteral("Dois tramos"), this);
+    rotulo_metodo->setFont(Fonte_Janela("Verdana", 9, true));
+    metodo_ = new QComboBox(this);
+    metodo_->setObjectName(QStringLiteral("Metodo_Dois_Tramos"));
+    for (std::string_view s : Itens_Metodo_Dois_Tramos)
+        metodo_->addItem(Qs(s));
+    metodo_->setCurrentIndex(static_cast<int>(modelo_->Opcoes().Metodo));
+    metodo_->setEnabled(modelo_->Metodo_Activo());
+    rotulo_metodo->setEnabled(modelo_->Metodo_Activo());
+    metodo_->setToolTip(QStringLiteral("Laje contínua sobre o apoio central, ou dois vãos simplesmente "
+                                       "apoiados com armadura anti-fissuração sobre o apoio"));
+    connect(metodo_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        modelo_->Mudar_Metodo(i);
+        Depois_Da_Pesquisa();
+    });
+    linha->insertWidget(lugar++, rotulo_metodo);
+    linha->insertWidget(lugar++, metodo_);
+    linha->insertSpacing(lugar++, 12);
+    escorada_ = new QCheckBox(QStringLiteral("Escorada"), this);
+    escorada_->setObjectName(QStringLiteral("Escorada"));
+    escorada_->setFont(Fonte_Janela("Verdana", 9, true));
+    escorada_->setToolTip(QStringLiteral("A chapa é escorada durante a betonagem"));
+    escorada_->setChecked(modelo_->Opcoes().Escorada);
+    connect(escorada_, &QCheckBox::toggled, this, [this](bool sim) {
+        modelo_->Mudar_Escorada(sim);
+        Depois_Da_Pesquisa();
+    });
+    linha->insertWidget(lugar++, escorada_);
     linha->insertSpacing(lugar++, 16);
     alternar_vista_ = new QPushButton(QStringLiteral("Ver Tabela"), this);
     alternar_vista_->setObjectName(QStringLiteral("Alternar_Vista"));

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QScrollArea;
@@ -111,6 +112,8 @@ private:
     Painel_Filtros* filtros_ = nullptr;
     QScrollArea* coluna_filtros_ = nullptr;
     QComboBox* tipo_laje_ = nullptr;
+    QComboBox* metodo_ = nullptr;
+    QCheckBox* escorada_ = nullptr;
     QPushButton* escolher_ = nullptr;
     QPushButton* diagramas_ = nullptr;
     QPushButton* informacoes_ = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/Editor_Documento.hpp"
 #include "vibration/windows/UFDesenhaDiagramas.hpp"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QPushButton>
@@ -187,6 +188,39 @@ TEST_F(Janela_Gestor, EscolherEscreveOQueOModeloEscreve) {
     EXPECT_EQ(g->Registo().Aceite, 1);
     EXPECT_EQ(g->Registo().Espessura_Max_Texto.Win1252(), "240");
     EXPECT_EQ(g->Registo().Solucao_Nome.Win1252(), "Tipo C");
+}
+
+// The design options: the lists start on what the record keeps, the two-span method can be chosen
+// only for two spans, and a choice made in the window leaves with the chosen type.
+TEST_F(Janela_Gestor, OpcoesDeDimensionamentoGuardadasAoEscolher) {
+    for (const double l2 : {0.0, 3.4}) {
+        SCOPED_TRACE(l2);
+        Registo_Laje laje = orvalis_testes::Laje_De_Teste(3.4, l2);
+        Guardar_Opcoes(laje, {500, Metodo_Dois_Tramos::Continua, true});
+        const auto g = Abrir(laje);
+        auto* tipo_laje = g->findChild<QComboBox*>(QStringLiteral("Tipo_Laje"));
+        auto* metodo = g->findChild<QComboBox*>(QStringLiteral("Metodo_Dois_Tramos"));
+        auto* escorada = g->findChild<QCheckBox*>(QStringLiteral("Escorada"));
+        ASSERT_TRUE(tipo_laje && metodo && escorada);
+        EXPECT_EQ(tipo_laje->count(), 4);
+        EXPECT_EQ(tipo_laje->currentText(), QStringLiteral("Divisórias frágeis (L/500)"));
+        EXPECT_TRUE(escorada->isChecked());
+        EXPECT_EQ(metodo->isEnabled(), l2 > 0);
+        EXPECT_EQ(g->Modelo().Numero_Pesquisas(), 1);
+
+        tipo_laje->setCurrentIndex(1);
+        if (l2 > 0) metodo->setCurrentIndex(1);
+        escorada->click();
+        EXPECT_EQ(g->Modelo().Numero_Pesquisas(), l2 > 0 ? 4 : 3);
+        Clicar(*g, 0);
+        Botao(*g, "Escolher")->click();
+        EXPECT_TRUE(orvalis_testes::Esperar([&] { return !g->isVisible(); }));
+        const Opcoes_Dimensionamento o = Opcoes_Da_Laje(g->Registo());
+        EXPECT_EQ(o.Divisor_Flecha, 300);
+        EXPECT_EQ(o.Metodo,
+                  l2 > 0 ? Metodo_Dois_Tramos::Simplesmente_Apoiados : Metodo_Dois_Tramos::Continua);
+        EXPECT_FALSE(o.Escorada);
+    }
 }
 
 // Leaving after a click asks what it does, "Escolher o tipo X e sair?", once answered: "Não"
@@ -504,8 +538,9 @@ TEST_F(Janela_Gestor, ExemploDoisTramosCabeEm1280x720) {
     const auto na_janela = [&](const QWidget* w) {
         return QRect(w->mapTo(g.get(), QPoint(0, 0)), w->size());
     };
-    const char* nomes[] = {"Descritiva", "Informacoes",    "Diagramas",        "Escolher",
-                           "Tipo_Laje",  "Alternar_Vista", "Imagem_Impressoes"};
+    const char* nomes[] = {"Descritiva", "Informacoes",    "Diagramas",
+                           "Escolher",   "Tipo_Laje",      "Metodo_Dois_Tramos",
+                           "Escorada",   "Alternar_Vista", "Imagem_Impressoes"};
     for (const char* nome : nomes) {
         const auto* w = g->findChild<QWidget*>(QLatin1String(nome));
         ASSERT_NE(w, nullptr) << nome;
