@@ -35,6 +35,7 @@ Razoes_Utilizacao Razoes_Do_Tipo(const Valores_Tipo& t, const Veredicto_Tipo& v,
     r.Corte = Razao(v.Vmax, v.VlRd);
     r.Flecha = Razao(v.d1, 1000 * c.L1 / n);
     if (c.Dois_Tramos()) r.Flecha = std::max(r.Flecha, Razao(v.d2, 1000 * c.L2 / n));
+    r.Fissuracao = v.Com_Armadura_Apoio ? v.Razao_Fissuracao : 0.0;
     return r;
 }
 
@@ -81,6 +82,7 @@ Tabela_Solucoes Tabela_Das_Solucoes(const Catalogo_Pavimentos& catalogo, const R
         l.Passa_Resistencia = v.Passa_Resistencia;
         l.Passa_Corte = v.Passa_Corte;
         l.Passa_Flecha = v.Passa_Flecha;
+        l.Passa_Fissuracao = v.Passa_Fissuracao;
         l.Razoes = Razoes_Do_Tipo(valores, v, cargas, divisor);
         l.Frequencia = Analise_Modal(valores, cargas, *trabalho).Frequencia;
         t.Linhas.push_back(std::move(l));

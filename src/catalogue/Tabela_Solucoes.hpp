@@ -23,6 +23,7 @@ struct Razoes_Utilizacao {
     double Resistencia = 0; // the largest of Med+/MRd+, |Med-|/|MRd-| and |Ved|/VRd
     double Corte = 0;       // Vmax / VlRd (longitudinal shear)
     double Flecha = 0;      // the largest deflection over its span's limit L/n
+    double Fissuracao = 0;  // the governing ratio of the top reinforcement over the supports (0 where nothing hogs)
 };
 Razoes_Utilizacao Razoes_Do_Tipo(const Valores_Tipo& tipo, const Veredicto_Tipo& v, const Cargas_Laje& cargas,
                                  int divisor_flecha);
@@ -35,10 +36,10 @@ struct Linha_Tabela {
     double Peso_Proprio = 0; // kN/m2 (PESOM2)
     double Peso_Aco = 0;     // kg of deck sheet per m2 of slab
     int Volume_Betao = 0;    // litres per m2
-    bool Passa_Resistencia = false, Passa_Corte = false, Passa_Flecha = false;
+    bool Passa_Resistencia = false, Passa_Corte = false, Passa_Flecha = false, Passa_Fissuracao = false;
     Razoes_Utilizacao Razoes;
     double Frequencia = 0; // Hz
-    bool Verifica_Tudo() const { return Passa_Resistencia && Passa_Corte && Passa_Flecha; }
+    bool Verifica_Tudo() const { return Passa_Resistencia && Passa_Corte && Passa_Flecha && Passa_Fissuracao; }
 };
 
 struct Tabela_Solucoes {

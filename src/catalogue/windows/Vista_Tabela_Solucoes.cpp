@@ -17,6 +17,7 @@ enum Coluna {
     Col_Resistencia,
     Col_Corte,
     Col_Flecha,
+    Col_Fissuracao,
     Col_Frequencia,
     Colunas
 };
@@ -59,7 +60,7 @@ Vista_Tabela_Solucoes::Vista_Tabela_Solucoes(QWidget* pai) : QTableWidget(pai) {
     setHorizontalHeaderLabels({QStringLiteral("Tipo de laje"), QStringLiteral("Altura\n(mm)"),
                                QStringLiteral("Peso próprio\n(kN/m2)"), QStringLiteral("Chapa\n(kg/m2)"),
                                QStringLiteral("Betão\n(l/m2)"), QStringLiteral("Resistência\nEd/Rd"),
-                               QStringLiteral("Corte long.\nEd/Rd"), QStringLiteral("Flecha\nd/lim"),
+                               QStringLiteral("Corte long.\nEd/Rd"), QStringLiteral("Flecha\nd/lim"), QStringLiteral("Fissuração\napoios"),
                                QStringLiteral("Frequência\n(Hz)")});
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -112,6 +113,7 @@ void Vista_Tabela_Solucoes::Definir(const Tabela_Solucoes& tabela, int posicao_d
         setItem(linha, Col_Resistencia, Veredicto(l.Passa_Resistencia, l.Razoes.Resistencia));
         setItem(linha, Col_Corte, Veredicto(l.Passa_Corte, l.Razoes.Corte));
         setItem(linha, Col_Flecha, Veredicto(l.Passa_Flecha, l.Razoes.Flecha));
+        setItem(linha, Col_Fissuracao, Veredicto(l.Passa_Fissuracao, l.Razoes.Fissuracao));
         setItem(linha, Col_Frequencia, new Celula_Numero(Numero(l.Frequencia, 2), l.Frequencia));
         ++linha;
     }
