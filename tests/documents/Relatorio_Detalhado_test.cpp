@@ -6,6 +6,9 @@
 #include "documents/Relatorio_Dimensionamento.hpp"
 #include "report/UReporte.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace orvalis;
@@ -144,7 +147,7 @@ TEST(Relatorio_Detalhado, PrintingWorksOnItsOwnCopyAndEmptiesTheReport) {
     auto pedido =
         std::make_unique<Pedido_Detalhado>(Pedido_Detalhado{Tipo_De_Teste(), Laje_De_Teste(4, 0), true});
     Imprimir_Detalhado(*pedido, Reporte(), a);
-    EXPECT_EQ(a.paginas, 1);
+    EXPECT_EQ(a.paginas, 2); // the checks, then the working
     EXPECT_EQ(Reporte().NumeroPaginas(), 0);
 }
 
@@ -181,4 +184,118 @@ TEST(Relatorio_Detalhado, DoisTramosComOResumoDoDimensionamento) {
     EXPECT_EQ(Texto_Em(p, 170, 200), ":    10.50"); // L/400 of 4.20 m
     EXPECT_EQ(Texto_Em(p, 119, 225), ": 4.20 Metros");
     EXPECT_EQ(Texto_Em(p, 119, 230), ": 4.20 Metros");
+}
+
+// The report prints the verdicts of the solution search on the slab's one analysis: every check's
+// action, resistance and verdict are the search's, the check named as governing has the largest
+// ratio, the top bars are the ones designed, and the concrete is the type's class.
+TEST(Relatorio_Detalhado, EveryCheckIsTheSearchVerdict) {
+    struct Caso {
+        double L1, L2;
+        int kA, kB, divisor;
+    };
+    const Caso casos[] = {
+        {4.0, 0.0, 50, 50, 400}, // one span, both ends restrained: hogging at the ends
+        {3.4, 4.2, 50, 25, 300}, // two spans, patterns of the imposed load, restrained ends
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.L2);
+        Registo_Laje r = Laje_De_Teste(k.L1, k.L2);
+        r.Medidas[Medida_Comprimento_Total].Valor = k.L1 + k.L2;
+        r.Apoio_A = k.kA;
+        r.Apoio_B = k.kB;
+        r.Divisor_Flecha = k.divisor;
+        r.Cargas_Tramo1.Pr = r.Cargas_Tramo2.Pr = 1.5;
+        r.Sobrecarga_Tramo1.Q = 3.0;
+        r.Sobrecarga_Tramo2.Q = 5.0;
+        r.Sobrecarga_Tramo1.Psi1 = r.Sobrecarga_Tramo2.Psi1 = 0.3;
+        r.Betao_Texto = "C25/B30";
+        const TPavimento t = Tipo_De_Teste();
+        r.Solucao_Textos = t.Bloco();
+
+        const Valores_Tipo vt = Valores_Tipo::De(t);
+        const Cargas_Laje cargas = Cargas_Da_Laje(r);
+        Analise_Laje analise;
+        const Veredicto_Tipo e = Verificar_Tipo(vt, cargas, k.divisor, analise);
+        const Valores_Detalhado v = Calcular_Detalhado(r, t);
+
+        auto linhas = [&](std::string_view inicio) {
+            std::vector<const Verificacao_Detalhado*> l;
+            for (const Verificacao_Detalhado& x : v.Verificacoes)
+                if (x.Nome.starts_with(inicio) && x.Nota.empty()) l.push_back(&x);
+            return l;
+        };
+        const auto positiva = linhas("Flexão positiva"), negativa = linhas("Flexão negativa"),
+                   transverso = linhas("Esforço transverso"), corte = linhas("Corte longitudinal"),
+                   flecha = linhas("Flecha"), fissuracao = linhas("Fissuração");
+        ASSERT_EQ(positiva.size(), 1u);
+        ASSERT_EQ(transverso.size(), 1u);
+        ASSERT_EQ(corte.size(), 1u);
+        ASSERT_EQ(flecha.size(), k.L2 > 0 ? 2u : 1u);
+        ASSERT_EQ(fissuracao.size(), 1u);
+        ASSERT_EQ(negativa.size(), k.L2 > 0 ? 3u : 2u); // every hogging support
+
+        EXPECT_DOUBLE_EQ(positiva[0]->Accao, e.Med_Mais);
+        EXPECT_DOUBLE_EQ(positiva[0]->Resistencia, 12.51);
+        EXPECT_DOUBLE_EQ(transverso[0]->Accao, std::max(std::fabs(e.Ved_Mais), std::fabs(e.Ved_Menos)));
+        EXPECT_DOUBLE_EQ(corte[0]->Accao, e.Vmax);
+        EXPECT_DOUBLE_EQ(corte[0]->Resistencia, e.VlRd);
+        EXPECT_EQ(corte[0]->Passa, e.Passa_Corte);
+        EXPECT_DOUBLE_EQ(flecha[0]->Accao, e.d1);
+        EXPECT_DOUBLE_EQ(flecha[0]->Resistencia, 1000 * k.L1 / k.divisor);
+        if (k.L2 > 0) {
+            EXPECT_DOUBLE_EQ(flecha[1]->Accao, e.d2);
+            EXPECT_DOUBLE_EQ(flecha[1]->Resistencia, 1000 * k.L2 / k.divisor);
+        }
+        EXPECT_EQ(std::all_of(flecha.begin(), flecha.end(), [](auto* x) { return x->Passa; }),
+                  e.Passa_Flecha);
+
+        // The strength family: sagging, hogging at each support against its own bars, shear.
+        double razao_negativa = 0, mais_negativo = 0;
+        bool passa = positiva[0]->Passa && transverso[0]->Passa;
+        for (const auto* x : negativa) {
+            razao_negativa = std::max(razao_negativa, x->Razao);
+            mais_negativo = std::max(mais_negativo, x->Accao);
+            passa = passa && x->Passa;
+        }
+        EXPECT_DOUBLE_EQ(mais_negativo, -e.Med_Menos);
+        EXPECT_EQ(Nivel_Razao(razao_negativa), e.Niveis_Resistencia[3]);
+        EXPECT_EQ(passa, e.Passa_Resistencia);
+        EXPECT_NEAR(fissuracao[0]->Razao, e.Razao_Fissuracao, 1e-9);
+        EXPECT_EQ(fissuracao[0]->Passa, e.Passa_Fissuracao);
+
+        // The governing check has the largest ratio, and the page names it.
+        ASSERT_GE(v.Condicionante, 0);
+        const Verificacao_Detalhado& g = v.Verificacoes[static_cast<std::size_t>(v.Condicionante)];
+        for (const Verificacao_Detalhado& x : v.Verificacoes)
+            EXPECT_LE(x.Razao, g.Razao) << x.Nome;
+        const auto p = Pagina(r, t, v);
+        const std::string textos = Todos_Textos(p);
+        EXPECT_NE(textos.find("Verificação condicionante: " + g.Nome), std::string::npos) << textos;
+        for (const Verificacao_Detalhado& x : v.Verificacoes)
+            if (x.Nota.empty()) {
+                char accao[32];
+                std::snprintf(accao, sizeof accao, "%.2f", x.Accao);
+                EXPECT_NE(textos.find(accao), std::string::npos) << x.Nome;
+            }
+        EXPECT_EQ(Texto_Em(p, 170, 237), ": C20/25");
+        EXPECT_EQ(Texto_Em(p, 150, 200), "L/" + std::to_string(k.divisor));
+        EXPECT_EQ(textos.find("E.Corte Horizontal"), std::string::npos);
+
+        // The working page: the bars designed over the support that governs the cracking verdict,
+        // the arrangement of the sagging moment, the redistribution.
+        TZCanvas c;
+        Desenhar_Detalhado_Calculos(c, r, t, v);
+        const std::string calculos = Todos_Textos(c.Comandos());
+        const Resultado_Armadura_Apoio barras = Armadura_Do_Apoio(vt, cargas, analise, e.Apoio_Armadura);
+        ASSERT_TRUE(barras.Mensagem.empty()) << barras.Mensagem;
+        EXPECT_NE(calculos.find(barras.Armadura + " ("), std::string::npos) << calculos;
+        EXPECT_EQ(calculos.find("D10//0.15"), std::string::npos);
+        if (k.L2 > 0) {
+            EXPECT_NE(calculos.find(Descricao_Arranjo(e.Arranjo_Med_Mais)), std::string::npos);
+            EXPECT_NE(calculos.find("Redistribuição de 30 % do momento no apoio interior (EN 1994-1-1 "
+                                    "9.4.2(3): até 30 %)"),
+                      std::string::npos);
+        }
+    }
 }
