@@ -1,6 +1,5 @@
 #include "ui/Painel_Resultados.hpp"
 
-#include <algorithm>
 #include "ui/Conversoes_Qt.hpp"
 #include "ui/Estilo_Janelas.hpp"
 
@@ -36,9 +35,7 @@ void Painel_Resultados::paintEvent(QPaintEvent*) {
 
     for (std::size_t i = 0; i < paineis_.size(); ++i) {
         const Painel_Resumo& painel = paineis_[i];
-        // Two lines to a column (action over resistance); a panel with a third pair is wider.
-        const int colunas = std::max<int>(2, static_cast<int>((painel.Linhas.size() + 1) / 2));
-        const int largura = std::min(width() - 24, 310 * colunas);
+        const int largura = std::min(width() - 24, 620);
         const int y = 40 + static_cast<int>(i) * Distancia_Paineis_Resultados;
         const QRect moldura(12, y, largura, Distancia_Paineis_Resultados - 12);
 
@@ -60,14 +57,18 @@ void Painel_Resultados::paintEvent(QPaintEvent*) {
                                                         : QStringLiteral("Não verifica");
         p.drawText(banda.adjusted(6, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, veredicto);
 
-        // Lines in pairs: action and resistance side by side in two columns, two rows.
         p.setFont(linhas);
         p.setPen(QColor(20, 20, 20));
-        const int coluna = moldura.width() / colunas;
+        // Up to two pairs: each pair a column, action over resistance. Three pairs: each pair a row,
+        // action beside resistance, the rows closer together.
+        const int coluna = moldura.width() / 2;
+        const bool por_linhas = painel.Linhas.size() > 4;
         for (std::size_t k = 0; k < painel.Linhas.size(); ++k) {
             const Linha_Resumo& l = painel.Linhas[k];
-            const int x = moldura.left() + 10 + static_cast<int>(k / 2) * coluna;
-            const int yl = banda.bottom() + 8 + static_cast<int>(k % 2) * 26;
+            const int col = static_cast<int>(por_linhas ? k % 2 : k / 2);
+            const int lin = static_cast<int>(por_linhas ? k / 2 : k % 2);
+            const int x = moldura.left() + 10 + col * coluna;
+            const int yl = banda.bottom() + (por_linhas ? 4 + lin * 19 : 8 + lin * 26);
             const QRect zona(x, yl, coluna - 16, 22);
             const QString texto = Qs(l.Rotulo).leftJustified(11, QLatin1Char(' ')) + QStringLiteral("= ") +
                                   Qs(l.Valor) + Qs(l.Unidade);
