@@ -137,7 +137,8 @@ void BM_Chamadas_Solver(benchmark::State& estado) {
                 for (int k = 0; k < 3; ++k) {
                     Cargas_Viga cargas;
                     for (int s = 0; s < 2; ++s) {
-                        cargas.q[s] = 1.35 * t.g0 + 1.5 * (c.gs[s] + c.gp[s]) + (k != 2 - s ? 1.5 * c.Q[s] : 0);
+                        cargas.q[s] =
+                            1.35 * t.g0 + 1.5 * (c.gs[s] + c.gp[s]) + (k != 2 - s ? 1.5 * c.Q[s] : 0);
                         cargas.W[s] = 1.5 * c.P[s];
                         cargas.a[s] = c.a[s];
                     }

@@ -54,12 +54,10 @@ Json Construcao_Json(const TPavimento& tipo, const Tabela_Chapas& chapas, double
 // the crack width; nulls where the slab does not hog.
 Json Fissuracao_Json(const Veredicto_Tipo& v, const Resultado_Armadura_Apoio& a) {
     const bool com = v.Com_Armadura_Apoio && a.Mensagem.empty();
-    return Json{{"passa", v.Passa_Fissuracao},
-                {"nivel", v.Nivel_Fissuracao},
-                {"As_necessaria", v.As_Necessaria},
-                {"armadura", com ? Json(a.Armadura) : Json(nullptr)},
-                {"comprimento", v.Comprimento_Armadura},
-                {"wk_regra", com ? Json(a.Wk_Regra) : Json(nullptr)}};
+    return Json{
+        {"passa", v.Passa_Fissuracao},           {"nivel", v.Nivel_Fissuracao},
+        {"As_necessaria", v.As_Necessaria},      {"armadura", com ? Json(a.Armadura) : Json(nullptr)},
+        {"comprimento", v.Comprimento_Armadura}, {"wk_regra", com ? Json(a.Wk_Regra) : Json(nullptr)}};
 }
 
 Json Veredicto_Json(std::size_t indice, const TPavimento& tipo, const Veredicto_Tipo& v,
@@ -101,7 +99,9 @@ Json Veredicto_Json(std::size_t indice, const TPavimento& tipo, const Veredicto_
           {"niveis", v.Niveis_Flecha},
           {"d1", v.d1},
           {"d2", v.d2},
-          {"arranjo", {std::string(Nome_Arranjo(v.Arranjo_Flecha[0])), std::string(Nome_Arranjo(v.Arranjo_Flecha[1]))}}}},
+          {"arranjo",
+           {std::string(Nome_Arranjo(v.Arranjo_Flecha[0])),
+            std::string(Nome_Arranjo(v.Arranjo_Flecha[1]))}}}},
         {"fissuracao", std::move(fissuracao)},
         {"vibracao", {{"frequencia", m.Frequencia}, {"massa_modal", m.Massa_Modal}}},
         {"construcao", std::move(construcao)},
@@ -254,7 +254,8 @@ const bool registado = Registar_Comando(
             Json documento{{"tipos", tipos}, {"mostrados", mostrados}, {"flecha", g->Divisor_Flecha()}};
             // How two spans are designed, and the share of the support moment redistributed.
             const bool continua = cargas.Dois_Tramos() && cargas.Metodo == Metodo_Dois_Tramos::Continua;
-            documento["metodo"] = std::string(Itens_Metodo_Dois_Tramos[static_cast<std::size_t>(cargas.Metodo)]);
+            documento["metodo"] =
+                std::string(Itens_Metodo_Dois_Tramos[static_cast<std::size_t>(cargas.Metodo)]);
             documento["redistribuicao"] = continua ? Redistribuicao_Apoio : 0.0;
             if (o->ordenar) documento["ordem"] = *o->ordenar;
             documento["mais_leve"] = tabela.Mais_Leve ? Json(*tabela.Mais_Leve + 1) : Json(nullptr);

@@ -111,7 +111,8 @@ void Analisar_Laje(const Valores_Tipo& t, const Cargas_Laje& c, Analise_Laje& r)
 
     // Ultimate limit state: 1.35 on the self-weight, 1.5 on finishes, partitions, the wall and the
     // imposed load.
-    const double gA[2] = {1.35 * t.g0 + 1.5 * c.gs[0] + 1.5 * c.gp[0], 1.35 * t.g0 + 1.5 * c.gs[1] + 1.5 * c.gp[1]};
+    const double gA[2] = {1.35 * t.g0 + 1.5 * c.gs[0] + 1.5 * c.gp[0],
+                          1.35 * t.g0 + 1.5 * c.gs[1] + 1.5 * c.gp[1]};
     const double WA[2] = {1.5 * c.P[0], 1.5 * c.P[1]};
     const double qA[2] = {1.5 * c.Q[0], 1.5 * c.Q[1]};
     r.M_Max.fill(-INFINITY);
@@ -139,7 +140,8 @@ void Analisar_Laje(const Valores_Tipo& t, const Cargas_Laje& c, Analise_Laje& r)
             r.V_Max[i] = std::max(r.V_Max[i], V);
             r.V_Min[i] = std::min(r.V_Min[i], V);
             Maximo(r.Med_Mais, M, arranjo, i);
-            if (const int tramo = Tramo_Da_Estacao(i, b); tramo >= 0) Maximo(r.Med_Mais_Tramo[tramo], M, arranjo, i);
+            if (const int tramo = Tramo_Da_Estacao(i, b); tramo >= 0)
+                Maximo(r.Med_Mais_Tramo[tramo], M, arranjo, i);
             Minimo(r.Med_Menos, M, arranjo, i);
             if (b == 0 || i != b) {
                 Maximo(r.Ved_Mais, V, arranjo, i);

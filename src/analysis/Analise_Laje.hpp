@@ -66,28 +66,28 @@ struct Analise_Laje {
     bool Calculada = false; // false: the data cannot be analysed, every action is zero
     bool Dois_Tramos = false;
     Metodo_Dois_Tramos Metodo = Metodo_Dois_Tramos::Continua;
-    int Numero_Arranjos = 1;     // 1 for one span, 3 for two
-    double Redistribuicao = 0;   // share of the interior support moment redistributed (0.3 or 0)
+    int Numero_Arranjos = 1;           // 1 for one span, 3 for two
+    double Redistribuicao = 0;         // share of the interior support moment redistributed (0.3 or 0)
     double Momento_Apoio_Elastico = 0; // the elastic interior support moment it was taken from, kN.m/m
     std::array<double, Estacoes_Viga> x{};
 
     // Ultimate limit state: design moment and shear envelopes at the stations.
     std::array<double, Estacoes_Viga> M_Max{}, M_Min{}, V_Max{}, V_Min{};
     double Faces_Max[2] = {}, Faces_Min[2] = {}; // shear envelope at the faces of the interior support
-    Accao Med_Mais;               // largest sagging moment (>= 0)
-    Accao Med_Mais_Tramo[2];      // per span
-    Accao Med_Menos;              // largest hogging moment (<= 0), anywhere
-    Accao Med_Menos_Apoio;        // at the interior support (<= 0)
-    Accao Med_Menos_Extremo[2];   // at the ends A and B (<= 0, nonzero only when restrained)
-    Accao Ved_Mais, Ved_Menos;    // largest positive and most negative design shear
+    Accao Med_Mais;                              // largest sagging moment (>= 0)
+    Accao Med_Mais_Tramo[2];                     // per span
+    Accao Med_Menos;                             // largest hogging moment (<= 0), anywhere
+    Accao Med_Menos_Apoio;                       // at the interior support (<= 0)
+    Accao Med_Menos_Extremo[2];                  // at the ends A and B (<= 0, nonzero only when restrained)
+    Accao Ved_Mais, Ved_Menos;                   // largest positive and most negative design shear
     // Longitudinal shear by the m-k rule, with the arrangement of the largest ratio V / VlRd.
-    Accao LSmax;                  // shear span, m
-    double Vl_Max = 0, VlRd = 0;  // kN/m
+    Accao LSmax;                 // shear span, m
+    double Vl_Max = 0, VlRd = 0; // kN/m
     // Serviceability: quasi-permanent loads, service stiffness over the interior support.
-    Accao Flecha[2];              // largest |deflection| of each span, m
-    Accao Mser;                   // largest sagging moment
-    Accao Mser_Menos_Apoio;       // hogging moment at the interior support (<= 0)
-    Accao Mser_Menos_Extremo[2];  // at the ends A and B (<= 0)
+    Accao Flecha[2];                                // largest |deflection| of each span, m
+    Accao Mser;                                     // largest sagging moment
+    Accao Mser_Menos_Apoio;                         // hogging moment at the interior support (<= 0)
+    Accao Mser_Menos_Extremo[2];                    // at the ends A and B (<= 0)
     std::array<double, Estacoes_Viga> Flecha_Max{}; // envelope of |deflection|, m
 };
 

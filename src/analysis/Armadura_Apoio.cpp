@@ -302,7 +302,8 @@ double MRd_Menos_Varoes(const Seccao_Apoio& S, int diametro, double espacamento)
 }
 
 Resultado_Armadura_Apoio Dimensionar_Armadura_Apoio(const Seccao_Apoio& S, const Momentos_Apoio& m,
-                                                    Metodo_Dois_Tramos metodo, bool escorada, bool com_textos) {
+                                                    Metodo_Dois_Tramos metodo, bool escorada,
+                                                    bool com_textos) {
     Resultado_Armadura_Apoio r;
     r.Mensagem = Validar_Seccao(S);
     if (r.Mensagem.empty()) r.Mensagem = Validar_Momentos(m);
@@ -421,8 +422,9 @@ Resultado_Armadura_Apoio Dimensionar_Armadura_Apoio(const Seccao_Apoio& S, const
         r.As_Necessaria = As_Anti_Fendas;
         if (com_textos)
             r.Wk_Regra = "As ≥ " + Formatar("%.1f", escorada ? 0.4 : 0.2) +
-                     " % de b·hc = " + Formatar("%.0f", As_Anti_Fendas) +
-                     " mm²/m (vãos simplesmente apoiados, " + (escorada ? "escorada" : "não escorada") + ")";
+                         " % de b·hc = " + Formatar("%.0f", As_Anti_Fendas) +
+                         " mm²/m (vãos simplesmente apoiados, " + (escorada ? "escorada" : "não escorada") +
+                         ")";
     }
 
     // Length: on each side with span, the hogging region beyond the cracking moment, at least a

@@ -41,7 +41,8 @@ inline bool Divisor_Flecha_Valido(int n) {
 inline Opcoes_Dimensionamento Opcoes_Da_Laje(const Registo_Laje& laje) {
     Opcoes_Dimensionamento o;
     if (Divisor_Flecha_Valido(laje.Divisor_Flecha)) o.Divisor_Flecha = laje.Divisor_Flecha;
-    o.Metodo = laje.Metodo_Dois_Tramos == 1 ? Metodo_Dois_Tramos::Simplesmente_Apoiados : Metodo_Dois_Tramos::Continua;
+    o.Metodo = laje.Metodo_Dois_Tramos == 1 ? Metodo_Dois_Tramos::Simplesmente_Apoiados
+                                            : Metodo_Dois_Tramos::Continua;
     o.Escorada = laje.Escorada == 1;
     return o;
 }

@@ -93,7 +93,8 @@ std::array<Painel_Resumo, 3> Resumo_Laje(TDimObject& dim, const Registo_Laje& la
         p[0].Linhas.push_back({" Medx(min)", Numero_Texto2(a.Veredicto.Med_Menos), kNm_m});
         // The hogging resistance of the top bars designed over the support.
         const Veredicto_Tipo& v = a.Veredicto;
-        const double MRd_menos = v.Com_Armadura_Apoio && v.MRd_Menos_Armadura > 0 ? v.MRd_Menos_Armadura : tipo.MRdN();
+        const double MRd_menos =
+            v.Com_Armadura_Apoio && v.MRd_Menos_Armadura > 0 ? v.MRd_Menos_Armadura : tipo.MRdN();
         p[0].Linhas.push_back({" MRd-", Numero_Texto2(-std::fabs(MRd_menos)), kNm_m});
     }
     p[1].Linhas = {{" Mser(max)", Numero_Texto2(a.Mser), kNm_m},

@@ -43,8 +43,8 @@ struct Accoes_Laje {
     double L = 0;              // the span of the limit
     int Divisor_Flecha = 400;  // the limit L/n
     bool Passa_Resistencia = false, Passa_Fendilhacao = false, Passa_Deformacao = false;
-    Veredicto_Tipo Veredicto;  // every check of the search
-    Analise_Laje Analise;      // the analysis behind it
+    Veredicto_Tipo Veredicto; // every check of the search
+    Analise_Laje Analise;     // the analysis behind it
 };
 // `dim` is filled with the type and the loads as the search fills it (callers that read it).
 Accoes_Laje Accoes_Da_Laje(TDimObject& dim, const Registo_Laje& laje, const TPavimento& tipo);

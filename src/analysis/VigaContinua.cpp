@@ -247,10 +247,12 @@ bool Viga_Factorizada::Preparar(double EI1, double EI2, double L1, double L2, bo
     double p1 = 0.0, p2 = 0.0, p3 = 0.0;
     auto& B = banda_;
     for (int i = 1; i <= n; ++i) {
-        const double m1 = i > 1 ? B[i - 1][1] : 0.0, m2 = i > 2 ? B[i - 2][2] : 0.0, m3 = i > 3 ? B[i - 3][3] : 0.0;
+        const double m1 = i > 1 ? B[i - 1][1] : 0.0, m2 = i > 2 ? B[i - 2][2] : 0.0,
+                     m3 = i > 3 ? B[i - 3][3] : 0.0;
         // Undivided entries of the rows above: entry (k, j) = B[k][j - k] * pivot(k).
         const double pivo = B[i][0] - m3 * m3 * p3 - m2 * m2 * p2 - m1 * m1 * p1;
-        const double e1 = B[i][1] - (i > 2 ? m2 * B[i - 2][3] * p2 : 0.0) - (i > 1 ? m1 * B[i - 1][2] * p1 : 0.0);
+        const double e1 =
+            B[i][1] - (i > 2 ? m2 * B[i - 2][3] * p2 : 0.0) - (i > 1 ? m1 * B[i - 1][2] * p1 : 0.0);
         const double e2 = B[i][2] - (i > 1 ? m1 * B[i - 1][3] * p1 : 0.0);
         const double e3 = B[i][3];
         const double inverso = 1.0 / pivo;
@@ -265,7 +267,8 @@ bool Viga_Factorizada::Preparar(double EI1, double EI2, double L1, double L2, bo
 
 void Viga_Factorizada::Resolver(const Cargas_Viga& c, Estacoes_Viga_Resultado& r) const {
     r.Apoio = {};
-    if (n_ == 0 || !Finitos({c.q[0], c.q[1], c.W[0], c.W[1], c.a[0], c.a[1], c.M_Extremo[0], c.M_Extremo[1]})) {
+    if (n_ == 0 ||
+        !Finitos({c.q[0], c.q[1], c.W[0], c.W[1], c.a[0], c.a[1], c.M_Extremo[0], c.M_Extremo[1]})) {
         r = {};
         return;
     }
@@ -301,7 +304,8 @@ void Viga_Factorizada::Resolver(const Cargas_Viga& c, Estacoes_Viga_Resultado& r
     // Forward reduction with the stored multipliers, the reduced loads kept undivided.
     double c1 = 0.0, c2 = 0.0, c3 = 0.0; // reduced loads of rows i - 1, i - 2, i - 3
     for (int i = 1; i <= n_; ++i) {
-        const double m1 = i > 1 ? B[i - 1][1] : 0.0, m2 = i > 2 ? B[i - 2][2] : 0.0, m3 = i > 3 ? B[i - 3][3] : 0.0;
+        const double m1 = i > 1 ? B[i - 1][1] : 0.0, m2 = i > 2 ? B[i - 2][2] : 0.0,
+                     m3 = i > 3 ? B[i - 3][3] : 0.0;
         const double ci = u[i] - m3 * c3 - m2 * c2 - m1 * c1;
         u[i] = ci;
         c3 = c2;

@@ -116,11 +116,11 @@ public:
 
 private:
     static constexpr int Max_Eq = 2 * Estacoes_Viga - 1;
-    int n_ = 0;      // equations
-    int apoio_ = 0;  // station of the interior support
+    int n_ = 0;     // equations
+    int apoio_ = 0; // station of the interior support
     bool rotula_ = false;
     double L1_ = 0, L2_ = 0, Lt_ = 0;
-    int n1_ = 0;     // elements of span 1
+    int n1_ = 0; // elements of span 1
     std::array<double, Estacoes_Viga> x_{};
     std::array<double, Estacoes_Viga> h_{};  // element lengths, index 1..100
     std::array<double, Estacoes_Viga> ei_{}; // element stiffness, index 1..100

@@ -109,7 +109,8 @@ struct Apoio_Negativo {
 int Apoios_Negativos(const Cargas_Laje& c, const Analise_Laje& a, std::array<Apoio_Negativo, 3>& apoios) {
     int n = 0;
     if (a.Dois_Tramos)
-        apoios[n++] = {a.Med_Menos_Apoio.Estacao, -a.Med_Menos_Apoio.Valor, -a.Mser_Menos_Apoio.Valor, a.Metodo};
+        apoios[n++] = {a.Med_Menos_Apoio.Estacao, -a.Med_Menos_Apoio.Valor, -a.Mser_Menos_Apoio.Valor,
+                       a.Metodo};
     // A restrained end is monolithic with its support: its cracks are controlled as a continuous
     // slab's.
     const double k[2] = {c.kA, c.kB};
@@ -201,12 +202,12 @@ Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& t, const Cargas_Laje& c, int n
     double razao_negativa = 0;
     Verificar_Apoios(t, c, a, v, razao_negativa);
     v.Razao_Momento_Negativo = razao_negativa;
-    v.Passa_Resistencia =
-        !(med_mais >= t.MRd_Mais || razao_negativa >= 1 || ved_mais >= t.VRd || std::fabs(ved_menos) >= t.VRd);
+    v.Passa_Resistencia = !(med_mais >= t.MRd_Mais || razao_negativa >= 1 || ved_mais >= t.VRd ||
+                            std::fabs(ved_menos) >= t.VRd);
     v.Niveis_Resistencia = {Nivel_Razao(Razao(med_mais, t.MRd_Mais)), Nivel_Razao(Razao(ved_mais, t.VRd)),
                             Nivel_Razao(Razao(ved_menos, t.VRd)), Nivel_Razao(razao_negativa)};
-    v.Nivel_Resistencia = std::min({5, v.Niveis_Resistencia[0], v.Niveis_Resistencia[1], v.Niveis_Resistencia[2],
-                                    v.Niveis_Resistencia[3]});
+    v.Nivel_Resistencia = std::min({5, v.Niveis_Resistencia[0], v.Niveis_Resistencia[1],
+                                    v.Niveis_Resistencia[2], v.Niveis_Resistencia[3]});
 
     // (B) Longitudinal shear by the m-k rule, the arrangement of the largest ratio.
     v.LSmax = a.LSmax.Valor;

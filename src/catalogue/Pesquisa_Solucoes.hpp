@@ -18,8 +18,6 @@
 
 namespace orvalis {
 
-
-
 // Verification level of a utilisation ratio: 1 for r >= 1.5, 2 from 1.25, 3 from 0.99999,
 // 4 from 0.75, 5 below. A ratio that does not exist (zero resistance or span) rates 1.
 int Nivel_Razao(double r);
@@ -69,7 +67,6 @@ struct Veredicto_Tipo {
 
 // The inputs of one type as the design object holds them (spans, loads, resistances, stiffness).
 void Carregar_Tipo(TDimObject& dim, const TPavimento& tipo, const Registo_Laje& laje);
-
 
 // Rates one type on the slab's one analysis; `analise` receives that analysis.
 Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& tipo, const Cargas_Laje& cargas, int divisor_flecha,

@@ -23,7 +23,8 @@ struct Razoes_Utilizacao {
     double Resistencia = 0; // the largest of Med+/MRd+, |Med-|/|MRd-| and |Ved|/VRd
     double Corte = 0;       // Vmax / VlRd (longitudinal shear)
     double Flecha = 0;      // the largest deflection over its span's limit L/n
-    double Fissuracao = 0;  // the governing ratio of the top reinforcement over the supports (0 where nothing hogs)
+    double Fissuracao =
+        0; // the governing ratio of the top reinforcement over the supports (0 where nothing hogs)
 };
 Razoes_Utilizacao Razoes_Do_Tipo(const Valores_Tipo& tipo, const Veredicto_Tipo& v, const Cargas_Laje& cargas,
                                  int divisor_flecha);
@@ -39,7 +40,9 @@ struct Linha_Tabela {
     bool Passa_Resistencia = false, Passa_Corte = false, Passa_Flecha = false, Passa_Fissuracao = false;
     Razoes_Utilizacao Razoes;
     double Frequencia = 0; // Hz
-    bool Verifica_Tudo() const { return Passa_Resistencia && Passa_Corte && Passa_Flecha && Passa_Fissuracao; }
+    bool Verifica_Tudo() const {
+        return Passa_Resistencia && Passa_Corte && Passa_Flecha && Passa_Fissuracao;
+    }
 };
 
 struct Tabela_Solucoes {

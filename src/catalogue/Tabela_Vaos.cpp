@@ -81,8 +81,7 @@ struct Verificacao {
 Verificacao Verificar_Passo(const Valores_Tipo& tipo, int passo, double q, const Opcoes_Tabela_Vaos& o,
                             Resultado_Viga& trabalho, long long& chamadas) {
     Verificacao r;
-    r.Veredicto =
-        Verificar_Tipo(tipo, Cargas_Tabela_Vaos(Vao_Do_Passo(passo), q, o), o.Divisor_Flecha);
+    r.Veredicto = Verificar_Tipo(tipo, Cargas_Tabela_Vaos(Vao_Do_Passo(passo), q, o), o.Divisor_Flecha);
     chamadas += 2;
     r.Passa = Verifica_Tudo(r.Veredicto);
     return r;

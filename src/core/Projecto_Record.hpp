@@ -301,7 +301,8 @@ static_assert(offsetof(Registo_Laje, Apoio_Nome) == 2352);
 static_assert(offsetof(Registo_Laje, Cargas_Tramo1) == 2508);
 static_assert(offsetof(Registo_Laje, Cargas_Tramo2) == 2784);
 static_assert(offsetof(Registo_Laje, Reservado_3064) == 3064);
-static_assert(offsetof(Registo_Laje, Metodo_Dois_Tramos) == 3072 && offsetof(Registo_Laje, Reservado_3084) == 3084);
+static_assert(offsetof(Registo_Laje, Metodo_Dois_Tramos) == 3072 &&
+              offsetof(Registo_Laje, Reservado_3084) == 3084);
 static_assert(offsetof(Registo_Laje, Betonilha_Peso_Texto) == 3112);
 static_assert(offsetof(Registo_Laje, Betonilha_Peso) == 3144);
 static_assert(offsetof(Registo_Laje, Betonilha_Imagem) == 3152);

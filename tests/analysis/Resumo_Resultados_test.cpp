@@ -144,7 +144,8 @@ TEST(Resumo_Laje, MesmosNumerosQueAPesquisa) {
         const Registo_Laje com = Com_Tipo(laje, tipo);
         const Veredicto_Tipo v = Verificar_Tipo(tipo, Cargas_Da_Laje(com), 400);
         const auto p = Resumo_Laje(dim, com, tipo);
-        EXPECT_EQ(p[0].Linhas.at(0).Valor, Numero_Texto2(std::max(std::fabs(v.Ved_Mais), std::fabs(v.Ved_Menos))));
+        EXPECT_EQ(p[0].Linhas.at(0).Valor,
+                  Numero_Texto2(std::max(std::fabs(v.Ved_Mais), std::fabs(v.Ved_Menos))));
         EXPECT_EQ(p[0].Linhas.at(2).Valor, Numero_Texto2(v.Med_Mais));
         ASSERT_EQ(p[0].Linhas.size(), 6u);
         EXPECT_EQ(p[0].Linhas.at(4).Rotulo, " Medx(min)");

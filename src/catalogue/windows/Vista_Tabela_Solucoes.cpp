@@ -60,8 +60,8 @@ Vista_Tabela_Solucoes::Vista_Tabela_Solucoes(QWidget* pai) : QTableWidget(pai) {
     setHorizontalHeaderLabels({QStringLiteral("Tipo de laje"), QStringLiteral("Altura\n(mm)"),
                                QStringLiteral("Peso próprio\n(kN/m2)"), QStringLiteral("Chapa\n(kg/m2)"),
                                QStringLiteral("Betão\n(l/m2)"), QStringLiteral("Resistência\nEd/Rd"),
-                               QStringLiteral("Corte long.\nEd/Rd"), QStringLiteral("Flecha\nd/lim"), QStringLiteral("Fissuração\napoios"),
-                               QStringLiteral("Frequência\n(Hz)")});
+                               QStringLiteral("Corte long.\nEd/Rd"), QStringLiteral("Flecha\nd/lim"),
+                               QStringLiteral("Fissuração\napoios"), QStringLiteral("Frequência\n(Hz)")});
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
