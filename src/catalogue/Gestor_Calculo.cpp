@@ -167,6 +167,17 @@ void Modelo_Gestor_Calculo::Clicar(std::size_t posicao) {
     clicado_ = true;
 }
 
+namespace {
+
+// "Ø10//0.15 m  L = 2.80 m" in Windows-1252: the top bars designed over the support.
+std::string Texto_Armadura_Apoio(const Veredicto_Tipo& v) {
+    if (v.Diametro_Armadura <= 0) return "\x97";
+    return "\xD8" + std::to_string(v.Diametro_Armadura) + "//" + Formatar_Fixo(v.Espacamento_Armadura, 0, 2) +
+           " m  L = " + Formatar_Fixo(v.Comprimento_Armadura, 0, 2) + " m";
+}
+
+} // namespace
+
 Cartoes_Tipo Modelo_Gestor_Calculo::Cartoes(std::size_t posicao) const {
     Cartoes_Tipo c;
     const TPavimento* tipo = Tipo_Mostrado(posicao);
@@ -208,7 +219,7 @@ Cartoes_Tipo Modelo_Gestor_Calculo::Cartoes(std::size_t posicao) const {
     if (cargas.Dois_Tramos())
         c.Linha_Apoio_Central =
             "   [  Apoio Central           : " + std::string(tipo->Texto(Campo_Pavimento::ACO)) +
-            " ]       Armadura Refor\xE7o  D=10mm //0.15 m  1/3 V\xE3o ";
+            " ]       Armadura Refor\xE7o  " + Texto_Armadura_Apoio(v) + " ";
     c.Linha_Chapa =
         "    [  Espessura da Chapa S320GD+Z     : " + std::string(tipo->Texto(Campo_Pavimento::ESPCHAPA)) +
         " mm  ]   ";

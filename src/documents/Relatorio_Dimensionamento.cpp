@@ -118,7 +118,13 @@ void Desenhar_Dimensionamento(TZCanvas& c, const Registo_Laje& registo, const TP
         Linha_Valor(c, 135, 55, " Tramo L2 =", Texto_4_2(v.L2), " Metros");
         c.EscreverEm(135, 65, "[  Apoio Central      ]   " + std::string(tipo.Texto(Campo_Pavimento::ACO)));
         Linha_Texto(c, 135, 70, " Armadura Reforço");
-        Linha_Texto(c, 135, 75, " D=10mm //0.15 m  1/3 Vão ");
+        // The top bars designed over the interior support, with their length.
+        const Veredicto_Tipo& r = v.Veredicto;
+        Linha_Texto(c, 135, 75,
+                    r.Diametro_Armadura > 0 ? " Ø" + std::to_string(r.Diametro_Armadura) + "//" +
+                                                  Formatar_Fixo(r.Espacamento_Armadura, 0, 2) + " m  L = " +
+                                                  Formatar_Fixo(r.Comprimento_Armadura, 0, 2) + " m "
+                                            : std::string(" — "));
     } else {
         Linha_Texto(c, 135, 45, " Laje  1 Tramo ");
         Linha_Valor(c, 135, 50, " Vao L1   =", Texto_4_2(v.L1), " Metros");
