@@ -190,6 +190,7 @@ void Analisar_Laje(const Valores_Tipo& t, const Cargas_Laje& c, Analise_Laje& r)
         if (!viga_servico.Preparar(t.EI, t.EIs, L1, L2, rotula)) return;
         vs = &viga_servico;
     }
+    r.Servico_Calculado = true;
     const double gC[2] = {t.g0 + c.gs[0] + c.gp[0], t.g0 + c.gs[1] + c.gp[1]};
     const double qC[2] = {c.c[0] * c.Q[0], c.c[1] * c.Q[1]};
     for (int k = 0; k < r.Numero_Arranjos; ++k) {

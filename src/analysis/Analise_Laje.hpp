@@ -64,6 +64,7 @@ struct Accao {
 
 struct Analise_Laje {
     bool Calculada = false; // false: the data cannot be analysed, every action is zero
+    bool Servico_Calculado = false; // false: the service stiffness does not read, no deflection
     bool Dois_Tramos = false;
     Metodo_Dois_Tramos Metodo = Metodo_Dois_Tramos::Continua;
     int Numero_Arranjos = 1;           // 1 for one span, 3 for two

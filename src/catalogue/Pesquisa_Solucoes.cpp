@@ -220,7 +220,7 @@ Veredicto_Tipo Verificar_Tipo(const Valores_Tipo& t, const Cargas_Laje& c, int n
     }
 
     // (C) Deflection under quasi-permanent loads.
-    if (c.L1 > 0) {
+    if (c.L1 > 0 && a.Servico_Calculado) {
         const double d1 = a.Flecha[0].Valor, d2 = a.Flecha[1].Valor;
         const double L1 = c.L1;
         v.Mser = a.Mser.Valor;

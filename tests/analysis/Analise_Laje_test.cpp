@@ -145,4 +145,11 @@ TEST(Analise_Laje, DadosSemSentido) {
         EXPECT_FALSE(a.Calculada) << EI;
         EXPECT_EQ(a.Med_Mais.Valor, 0.0);
     }
+    // A service stiffness that does not read leaves no deflection to check on two spans.
+    Valores_Tipo t = Tipo(2.5);
+    t.EIs = 0;
+    Analise_Laje a;
+    Analisar_Laje(t, Cargas(3.4, 4.2, 1.5, 2), a);
+    EXPECT_TRUE(a.Calculada);
+    EXPECT_FALSE(a.Servico_Calculado);
 }
