@@ -190,7 +190,8 @@ Cartoes_Tipo Modelo_Gestor_Calculo::Cartoes(std::size_t posicao) const {
     c.Ved_Max = std::max(std::fabs(v.Ved_Mais), std::fabs(v.Ved_Menos));
     c.VRd = t.VRd;
     c.MRd_Mais = t.MRd_Mais;
-    c.MRd_Menos = t.MRd_Menos;
+    // The hogging resistance of the top bars designed over the support, where the slab hogs.
+    c.MRd_Menos = v.Com_Armadura_Apoio && v.MRd_Menos_Armadura > 0 ? v.MRd_Menos_Armadura : t.MRd_Menos;
     c.VL1Rd = t.VL1Rd;
     c.VL2Rd = t.VL2Rd;
 
