@@ -15,6 +15,8 @@ std::string_view Nome_Governa(Governa g) {
         return "corte";
     case Governa::Flecha:
         return "flecha";
+    case Governa::Fissuracao:
+        return "fissuracao";
     case Governa::Limite:
         break;
     }
@@ -29,6 +31,8 @@ char Letra_Governa(Governa g) {
         return 'C';
     case Governa::Flecha:
         return 'F';
+    case Governa::Fissuracao:
+        return 'A';
     case Governa::Limite:
         break;
     }
@@ -68,7 +72,7 @@ Cargas_Laje Cargas_Tabela_Vaos(double L, double q, const Opcoes_Tabela_Vaos& o) 
 }
 
 bool Verifica_Tudo(const Veredicto_Tipo& v) {
-    return v.Passa_Resistencia && v.Passa_Corte && v.Passa_Flecha;
+    return v.Passa_Resistencia && v.Passa_Corte && v.Passa_Flecha && v.Passa_Fissuracao;
 }
 
 namespace {
@@ -97,6 +101,7 @@ Governa Governante(const Valores_Tipo& tipo, const Veredicto_Tipo& v, double L, 
         {!v.Passa_Resistencia, {r.Resistencia, Governa::Resistencia}},
         {!v.Passa_Corte, {r.Corte, Governa::Corte}},
         {!v.Passa_Flecha, {r.Flecha, Governa::Flecha}},
+        {!v.Passa_Fissuracao, {r.Fissuracao, Governa::Fissuracao}},
     };
     for (const auto& [falha, razao] : falhas)
         if (falha && (g == Governa::Limite || razao.first > maior)) {

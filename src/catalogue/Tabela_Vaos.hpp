@@ -48,9 +48,9 @@ inline constexpr std::size_t Maximo_Sobrecargas = 10;
 Resultado Validar_Opcoes_Vaos(const Opcoes_Tabela_Vaos& o);
 
 // What stops the span one step further; Limite when the largest span of the grid verifies.
-enum class Governa { Resistencia, Corte, Flecha, Limite };
-std::string_view Nome_Governa(Governa g); // "resistencia", "corte", "flecha", "limite"
-char Letra_Governa(Governa g);            // 'R', 'C', 'F', 'L': the letter of the printed tables
+enum class Governa { Resistencia, Corte, Flecha, Limite, Fissuracao };
+std::string_view Nome_Governa(Governa g); // "resistencia", "corte", "flecha", "limite", "fissuracao"
+char Letra_Governa(Governa g);            // 'R', 'C', 'F', 'L', 'A': the letter of the printed tables
 
 struct Vao_Admissivel {
     double Sobrecarga = 0;     // kN/m2

@@ -43,6 +43,8 @@ bool Falha_Em(const Veredicto_Tipo& v, Governa g) {
         return !v.Passa_Corte;
     case Governa::Flecha:
         return !v.Passa_Flecha;
+    case Governa::Fissuracao:
+        return !v.Passa_Fissuracao;
     case Governa::Limite:
         break;
     }
@@ -68,7 +70,7 @@ TEST(Tabela_Vaos, PassaNoVaoEncontradoEFalhaNoPassoSeguinte) {
     ASSERT_EQ(tipos.size(), 288u);
     const std::size_t amostra[] = {0, 37, 101, 150, 222, 287};
     const Opcoes_Tabela_Vaos arranjos[] = {Opcoes(1, 400), Opcoes(2, 400), Opcoes(1, 250, 1.0, 1.5)};
-    int governados[3] = {};
+    int governados[5] = {};
     for (const auto& o : arranjos)
         for (std::size_t i : amostra) {
             const Valores_Tipo t = Valores_Tipo::De(tipos[i]);
@@ -158,10 +160,12 @@ TEST(Tabela_Vaos, ExtremosDaGrelha) {
     std::istringstream e("[PAVIMENTO]\r\n//NOME<x>\r\n"
                          "[PAVIMENTO]\r\n//NOME<Fraca>\r\n//ALTURA<90>\r\n//PESOM2<2.0>\r\n//MRD<0.5>\r\n"
                          "//MRDN<0.5>\r\n//VRD<100>\r\n//VL1RD<100>\r\n//VL2RD<100>\r\n//EI<5000>\r\n"
-                         "//EIP<5000>\r\n"
+                         "//EIP<5000>\r\n//ACO<A500>\r\n//BETAOT<C25/30>\r\n//ALTURAAB<30>\r\n"
+                         "//DEVIGOTAS<205>\r\n//DLVIGOTAS<85>\r\n"
                          "[PAVIMENTO]\r\n//NOME<Forte>\r\n//ALTURA<400>\r\n//PESOM2<2.0>\r\n//MRD<5000>\r\n"
                          "//MRDN<5000>\r\n//VRD<5000>\r\n//VL1RD<5000>\r\n//VL2RD<5000>\r\n"
-                         "//EI<9000000>\r\n//EIP<9000000>\r\n");
+                         "//EI<9000000>\r\n//EIP<9000000>\r\n//ACO<A500>\r\n//BETAOT<C25/30>\r\n"
+                         "//ALTURAAB<340>\r\n//DEVIGOTAS<205>\r\n//DLVIGOTAS<85>\r\n");
     const Catalogo_Pavimentos cat = Ler_Catalogo(e, Variante_Leitura::Gestor);
     ASSERT_EQ(cat.Tipos.size(), 2u);
     for (int tramos : {1, 2}) {
@@ -173,9 +177,16 @@ TEST(Tabela_Vaos, ExtremosDaGrelha) {
         }
         for (const Vao_Admissivel& a : t.Tipos[1].Vaos) {
             ASSERT_TRUE(a.Vao.has_value());
-            EXPECT_DOUBLE_EQ(*a.Vao, Vao_Do_Passo(Passo_Maximo));
-            EXPECT_EQ(a.Governante, Governa::Limite);
             EXPECT_GT(a.Frequencia, 0);
+            if (tramos == 1) {
+                EXPECT_DOUBLE_EQ(*a.Vao, Vao_Do_Passo(Passo_Maximo));
+                EXPECT_EQ(a.Governante, Governa::Limite);
+            } else {
+                // Two spans hog over the interior support: the top bars (at most Ø16//0.10) bound
+                // the span long before the type's own resistances do.
+                EXPECT_GE(*a.Vao, 8.0);
+                EXPECT_TRUE(a.Governante == Governa::Limite || a.Governante == Governa::Resistencia);
+            }
         }
     }
 }
