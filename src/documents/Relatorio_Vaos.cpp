@@ -100,8 +100,8 @@ void Legenda_E_Pe(TZCanvas& c, const Empresa_Reporte& empresa, int pagina, int p
     c.EscreverEm(14, Fundo_Tabela + 3, "Legenda");
     Fonte(c, "Arial", 7);
     c.EscreverEm(32, Fundo_Tabela + 3,
-                 Em_1252("Governa   R: a resistência (flexão ou esforço transverso)     C: o corte longitudinal     "
-                         "F: a deformação     A: a fissuração no apoio"));
+                 Em_1252("Governa   R: resistência (flexão ou esforço transverso)     C: corte longitudinal     "
+                         "F: deformação     A: fissuração no apoio"));
     c.EscreverEm(32, Fundo_Tabela + 7,
                  Em_1252("L: verifica ainda no limite superior da pesquisa (o vão pode ser maior)     —: não "
                          "verifica com o menor vão da pesquisa"));
