@@ -2,9 +2,9 @@
 // its resistances and stiffnesses varied, for a two-span slab. Reports types per second; the ratio
 // of the search to the former one (two solver calls per type, the imposed load on both spans only,
 // no top reinforcement designed), measured in the same run; the ratio of the search's time to the
-// time of its solver calls alone (per type two factorisations, one per stiffness, and three
-// arrangements solved with each); and heap allocations per search once the result vectors have
-// their size. Targets: at least 100000 types per second on one core; at least the former search's
+// time of its solver calls alone (the strength beam factorised once, per type the service beam
+// factorised and three arrangements solved with each); and heap allocations per search once the
+// result vectors have their size. Targets: at least 100000 types per second on one core; at least the former search's
 // types per second; the search at most 1.3 times its solver calls; no allocation per type.
 #include "Medicao.hpp"
 #include "analysis/VigaContinua.hpp"
@@ -121,31 +121,31 @@ void BM_Pesquisa_Anterior(benchmark::State& estado) {
     }
 }
 
-// The solver calls of the search alone: per type the beam factorised for each stiffness and the
-// three arrangements solved with each.
+// The solver calls of the search alone: the strength beam (one stiffness along it) factorised once
+// for the spans, and per type the service beam factorised with its stiffnesses and the three
+// arrangements solved with each.
 void BM_Chamadas_Solver(benchmark::State& estado) {
     const Cargas_Laje c = Cargas_Da_Laje(Laje_Dois_Tramos());
     std::vector<Valores_Tipo> valores;
     for (const auto& t : Catalogo().Tipos)
         valores.push_back(Valores_Tipo::De(t));
-    Viga_Factorizada viga;
+    Viga_Factorizada resistencia, servico;
     Estacoes_Viga_Resultado e;
     for (auto _ : estado) {
+        resistencia.Preparar(1.0, 1.0, c.L1, c.L2);
         for (const Valores_Tipo& t : valores) {
-            for (double EIs : {t.EI, t.EIs}) {
-                viga.Preparar(t.EI, EIs, c.L1, c.L2);
+            servico.Preparar(t.EI, t.EIs, c.L1, c.L2);
+            for (const Viga_Factorizada* viga : {&resistencia, &servico})
                 for (int k = 0; k < 3; ++k) {
                     Cargas_Viga cargas;
                     for (int s = 0; s < 2; ++s) {
-                        cargas.q[s] =
-                            1.35 * t.g0 + 1.5 * (c.gs[s] + c.gp[s]) + (k != 2 - s ? 1.5 * c.Q[s] : 0);
+                        cargas.q[s] = 1.35 * t.g0 + 1.5 * (c.gs[s] + c.gp[s]) + (k != 2 - s ? 1.5 * c.Q[s] : 0);
                         cargas.W[s] = 1.5 * c.P[s];
                         cargas.a[s] = c.a[s];
                     }
-                    viga.Resolver(cargas, e);
+                    viga->Resolver(cargas, e);
                     benchmark::DoNotOptimize(e.Momento.data());
                 }
-            }
         }
     }
 }

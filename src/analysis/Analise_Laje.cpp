@@ -102,8 +102,19 @@ void Analisar_Laje(const Valores_Tipo& t, const Cargas_Laje& c, Analise_Laje& r)
     const double L1 = r.Dois_Tramos ? c.L1 : c.L1 + std::max(c.L2, 0.0);
     const double L2 = r.Dois_Tramos ? c.L2 : 0.0;
 
-    Viga_Factorizada viga;
-    if (!viga.Preparar(t.EI, t.EI, L1, L2, rotula)) return;
+    // The strength analysis has one stiffness along the beam, so its moments and shears do not
+    // depend on it: the beam factorised with EI = 1 serves every type of a search over the same
+    // spans (deflections, where wanted, are divided by the type's EI).
+    if (!(t.EI > 0) || !std::isfinite(t.EI)) return;
+    thread_local Viga_Factorizada viga;
+    thread_local double chave[3] = {NAN, NAN, NAN};
+    if (!(chave[0] == L1 && chave[1] == L2 && chave[2] == (rotula ? 1.0 : 0.0))) {
+        chave[0] = NAN;
+        if (!viga.Preparar(1.0, 1.0, L1, L2, rotula)) return;
+        chave[0] = L1;
+        chave[1] = L2;
+        chave[2] = rotula ? 1.0 : 0.0;
+    }
     r.Calculada = true;
     r.x = viga.Abcissas();
     const int b = viga.Estacao_Apoio();
@@ -184,11 +195,13 @@ void Analisar_Laje(const Valores_Tipo& t, const Cargas_Laje& c, Analise_Laje& r)
 
     // Serviceability: quasi-permanent loads (psi1 on the imposed load), the service stiffness in
     // the zone over the interior support of a continuous slab.
-    Viga_Factorizada viga_servico;
+    thread_local Viga_Factorizada viga_servico;
     const Viga_Factorizada* vs = &viga;
+    double escala_flecha = 1.0 / t.EI; // the unit-stiffness beam's deflections
     if (r.Dois_Tramos && !rotula && t.EIs != t.EI) {
         if (!viga_servico.Preparar(t.EI, t.EIs, L1, L2, rotula)) return;
         vs = &viga_servico;
+        escala_flecha = 1.0;
     }
     r.Servico_Calculado = true;
     const double gC[2] = {t.g0 + c.gs[0] + c.gp[0], t.g0 + c.gs[1] + c.gp[1]};
@@ -197,7 +210,7 @@ void Analisar_Laje(const Valores_Tipo& t, const Cargas_Laje& c, Analise_Laje& r)
         const Arranjo arranjo = static_cast<Arranjo>(k);
         vs->Resolver(Cargas_Arranjo(*vs, c, gC, c.P, qC, arranjo), e);
         for (int i = 0; i < Estacoes_Viga; ++i) {
-            const double d = std::fabs(e.Flecha[i]);
+            const double d = std::fabs(e.Flecha[i] * escala_flecha);
             r.Flecha_Max[i] = std::max(r.Flecha_Max[i], d);
             if (const int tramo = Tramo_Da_Estacao(i, b); tramo >= 0) Maximo(r.Flecha[tramo], d, arranjo, i);
             Maximo(r.Mser, e.Momento[i], arranjo, i);
