@@ -12,8 +12,10 @@ Cargas_Laje Cargas_Da_Laje(const Registo_Laje& laje) {
     c.L1 = laje.Medidas[Medida_L1].Valor;
     c.L2 = laje.Medidas[Medida_L2].Valor;
     c.L = c.L1 + c.L2;
-    c.kA = laje.Apoio_A / 100.0;
-    c.kB = laje.Apoio_B / 100.0;
+    // A restraint is 0 to 100 %; a file that holds anything else (damaged, or written by another
+    // program) is read at the nearest end of that range.
+    c.kA = std::clamp(laje.Apoio_A, 0, 100) / 100.0;
+    c.kB = std::clamp(laje.Apoio_B, 0, 100) / 100.0;
     c.gs[0] = laje.Cargas_Tramo1.Pr;
     c.gs[1] = laje.Cargas_Tramo2.Pr;
     c.gp[0] = laje.Cargas_Tramo1.Pd;

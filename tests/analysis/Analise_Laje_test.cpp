@@ -1,4 +1,5 @@
 #include "analysis/Analise_Laje.hpp"
+#include "core/Dados_Geometricos.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -152,4 +153,19 @@ TEST(Analise_Laje, DadosSemSentido) {
     Analisar_Laje(t, Cargas(3.4, 4.2, 1.5, 2), a);
     EXPECT_TRUE(a.Calculada);
     EXPECT_FALSE(a.Servico_Calculado);
+}
+
+// Restraints outside 0..100 % in a damaged file are read at the nearest end of the range.
+TEST(Analise_Laje, EncastramentosForaDoIntervaloNoFicheiro) {
+    Registo_Laje laje{};
+    laje.Medidas[Medida_L1].Valor = 4;
+    const std::array<std::array<int, 4>, 3> casos = {
+        {{-50, 250, 0, 100}, {100, 0, 100, 0}, {2147483647, -2147483647 - 1, 100, 0}}};
+    for (const auto& caso : casos) {
+        laje.Apoio_A = caso[0];
+        laje.Apoio_B = caso[1];
+        const Cargas_Laje c = Cargas_Da_Laje(laje);
+        EXPECT_DOUBLE_EQ(c.kA, caso[2] / 100.0) << caso[0];
+        EXPECT_DOUBLE_EQ(c.kB, caso[3] / 100.0) << caso[1];
+    }
 }
